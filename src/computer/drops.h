@@ -1,0 +1,9 @@
+#pragma once
+
+#include "rules/board.h"
+
+// For every dot of the player, the absolute potential difference with its across and forward
+// partners, written at the crossing between them; every other cell is 0.
+void ComputeDrops(const TBoardGrid& potential, int32_t size, int32_t player, TBoardGrid& drops);
+void ComputeDropsBlue(const TBoardGrid& potential, int32_t size, int32_t player,
+                      TBoardGrid& drops);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "rules/board.h"
+
+#include <cstdint>
+
+// The crossing that the computer plays for the player: the free crossing with the best
+// combined drop of both players, ties settled by draws from the generator. (-1, -1) when no
+// crossing is free.
+TGridPoint ChooseMove(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
+                      uint32_t& randomState);

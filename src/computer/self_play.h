@@ -1,0 +1,16 @@
+#pragma once
+
+#include "rules/board.h"
+
+#include <cstdint>
+#include <vector>
+
+struct TSelfPlayGame {
+    std::vector<TGridPoint> moves;
+    int32_t winner = 0; // 0 if the game stopped without one
+    TBoardGrid board{};
+};
+
+// A whole game between two computer players from the initial position, player 1 first.
+// The game ends with the move that joins the mover's goal edges.
+TSelfPlayGame PlaySelfGame(int32_t size, int32_t strength, uint32_t& randomState);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "rules/board.h"
+
+// Working state of one connection test, shared by every level of the walk.
+struct TWalkState {
+    int32_t Player = 0;
+    bool LowEdgeReached = false;
+    bool HighEdgeReached = false;
+    TBoardGrid Visited{};
+};
+
+// Enters the dot and, through the player's links, every dot joined to it.
+void WalkLinks(const TBoardGrid& board, int32_t size, TGridPoint dot, TWalkState& state);
+
+// Whether the dots that the player's links join to start include a dot on each of the
+// player's goal edges (player 1: rows 0 and 2N; player 2: columns 0 and 2N).
+bool HasConnected(const TBoardGrid& board, int32_t size, TGridPoint start, int32_t player);

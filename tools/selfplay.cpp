@@ -1,0 +1,69 @@
+// Plays games between two computer players and prints each one on a line, for developers and
+// testers.
+#include "computer/potential.h"
+#include "computer/self_play.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Usage =
+    "usage: trivonnes-selfplay [--size N] [--strength S] [--games G]\n"
+    "  --size N      board size, 3 to 10 (default 10)\n"
+    "  --strength S  computer strength, 500 to 4000 (default 2500)\n"
+    "  --games G     games played in a row, 1 to 1000 (default 1)\n";
+
+struct Option {
+    std::string_view name;
+    int32_t min;
+    int32_t max;
+    int32_t value;
+};
+
+bool ParseWhole(std::string_view text, int32_t& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc{} && ptr == end;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Option options[] = {{"--size", MinBoardSize, MaxBoardSize, 10},
+                        {"--strength", MinStrength, MaxStrength, DefaultStrength},
+                        {"--games", 1, 1000, 1}};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(Usage.data(), stdout);
+            return 0;
+        }
+        Option* option = nullptr;
+        for (auto& o : options)
+            if (o.name == arg) option = &o;
+        if (option == nullptr) {
+            std::fprintf(stderr, "trivonnes-selfplay: unknown argument '%s' (see --help)\n",
+                         argv[i]);
+            return 2;
+        }
+        int32_t value = 0;
+        if (i + 1 >= argc || !ParseWhole(argv[i + 1], value) || value < option->min ||
+            value > option->max) {
+            std::fprintf(stderr, "trivonnes-selfplay: %s needs a whole number from %d to %d\n",
+                         argv[i], option->min, option->max);
+            return 2;
+        }
+        option->value = value;
+        ++i;
+    }
+
+    uint32_t randomState = 0;
+    for (int32_t g = 0; g < options[2].value; ++g) {
+        const TSelfPlayGame game = PlaySelfGame(options[0].value, options[1].value, randomState);
+        for (const TGridPoint move : game.moves) std::printf("%d,%d ", move.x, move.y);
+        std::printf("winner=%d\n", game.winner);
+    }
+    return 0;
+}
