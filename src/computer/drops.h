@@ -5,5 +5,4 @@
 // For every dot of the player, the absolute potential difference with its across and forward
 // partners, written at the crossing between them; every other cell is 0.
 void ComputeDrops(const TBoardGrid& potential, int32_t size, int32_t player, TBoardGrid& drops);
-void ComputeDropsBlue(const TBoardGrid& potential, int32_t size, int32_t player,
-                      TBoardGrid& drops);
+void ComputeDropsBlue(const TBoardGrid& potential, int32_t size, int32_t player, TBoardGrid& drops);

@@ -27,10 +27,16 @@ constexpr int32_t& Cell(TBoardGrid& grid, int32_t x, int32_t y) {
 constexpr int32_t Cell(const TBoardGrid& grid, int32_t x, int32_t y) {
     return grid[static_cast<std::size_t>(x + 1)][static_cast<std::size_t>(y + 1)];
 }
-constexpr int32_t& Cell(TBoardGrid& grid, TGridPoint p) { return Cell(grid, p.x, p.y); }
-constexpr int32_t Cell(const TBoardGrid& grid, TGridPoint p) { return Cell(grid, p.x, p.y); }
+constexpr int32_t& Cell(TBoardGrid& grid, TGridPoint p) {
+    return Cell(grid, p.x, p.y);
+}
+constexpr int32_t Cell(const TBoardGrid& grid, TGridPoint p) {
+    return Cell(grid, p.x, p.y);
+}
 
-constexpr bool IsCrossing(TGridPoint p) { return (p.x + p.y) % 2 == 0; }
+constexpr bool IsCrossing(TGridPoint p) {
+    return (p.x + p.y) % 2 == 0;
+}
 
 // A crossing where a link can be placed in play: inside the lattice, off its border.
 constexpr bool IsInteriorCrossing(TGridPoint p, int32_t size) {

@@ -13,7 +13,8 @@ constexpr TLinkEnds LinkEnds(TGridPoint point, int32_t player) {
     const auto [x, y] = point;
     // C++ remainder takes the sign of the dividend, so a negative odd x gives -1 here.
     const bool horizontal = (player == 1 && y % 2 == 0) || (player == 2 && x % 2 == 1);
-    TLinkEnds ends = horizontal ? TLinkEnds{{x - 1, y}, {x + 1, y}} : TLinkEnds{{x, y - 1}, {x, y + 1}};
+    TLinkEnds ends =
+        horizontal ? TLinkEnds{{x - 1, y}, {x + 1, y}} : TLinkEnds{{x, y - 1}, {x, y + 1}};
     if ((y > x ? y - x : x - y) % 2 == 1) ends.second.x = -1;
     return ends;
 }
