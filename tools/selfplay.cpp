@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     Option options[] = {{"--size", MinBoardSize, MaxBoardSize, 10},
                         {"--strength", MinStrength, MaxStrength, DefaultStrength},
                         {"--games", 1, 1000, 1}};
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
             std::fputs(Usage.data(), stdout);
@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
             return 2;
         }
         option->value = value;
-        ++i;
     }
 
     uint32_t randomState = 0;
