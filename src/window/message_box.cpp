@@ -1,0 +1,23 @@
+#include "window/message_box.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+QString ProgramTitle(const QString& filePath) {
+    const QString name = QFileInfo(filePath).fileName().section(u'.', 0, 0);
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+void ShowMessage(const QString& text) {
+    QMessageBox box;
+    box.setWindowTitle(ProgramTitle(QCoreApplication::applicationFilePath()));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}

@@ -1,0 +1,73 @@
+#include "pointer_mapping.h"
+
+#include <bit>
+
+// The roundings are emulated with exact integers so that the result never depends on the
+// platform's long double.
+#ifndef __SIZEOF_INT128__
+#error "PointerToCrossing needs a 128-bit integer type"
+#endif
+
+namespace {
+
+__extension__ typedef unsigned __int128 U128;
+__extension__ typedef __int128 S128;
+
+// Values are fixed-point numbers in units of 2^-Frac. With |X| >= 1, X/40 >= 2^-5.33, so 64
+// significant bits of it end at 2^-69 at the lowest; |X|/40 < 2^26 keeps every value below 2^96.
+constexpr int Frac = 69;
+constexpr int Significand = 64;
+
+int BitLength(U128 n) {
+    const auto high = static_cast<uint64_t>(n >> 64);
+    const auto low = static_cast<uint64_t>(n);
+    return static_cast<int>(high != 0 ? 64 + std::bit_width(high) : std::bit_width(low));
+}
+
+// num / den rounded to Significand significant bits, ties to even, in the units of num.
+U128 RoundToSignificand(U128 num, U128 den) {
+    const U128 quotient = num / den;
+    const U128 remainder = num % den;
+    const int dropped = BitLength(quotient) > Significand ? BitLength(quotient) - Significand : 0;
+    U128 kept = quotient >> dropped;
+    // The dropped part, times 2 * den, against one unit of the last kept bit, times den.
+    const U128 lost = ((quotient & ((U128{1} << dropped) - 1)) * den + remainder) * 2;
+    const U128 unit = (U128{1} << dropped) * den;
+    if (lost > unit || (lost == unit && (kept & 1) != 0)) ++kept;
+    return kept << dropped;
+}
+
+S128 Signed(bool negative, U128 magnitude) {
+    return negative ? -static_cast<S128>(magnitude) : static_cast<S128>(magnitude);
+}
+
+U128 Magnitude(S128 value) {
+    return value < 0 ? -static_cast<U128>(value) : static_cast<U128>(value);
+}
+
+// Round to nearest is symmetric, so every rounding works on the magnitude.
+S128 QuotientBy40(int32_t value) {
+    const U128 magnitude = value < 0 ? U128{0} - static_cast<U128>(static_cast<int64_t>(value))
+                                     : static_cast<U128>(value);
+    return Signed(value < 0, RoundToSignificand(magnitude << Frac, 40));
+}
+
+S128 RoundedSum(S128 a, S128 b) {
+    const S128 exact = a + b;
+    return Signed(exact < 0, RoundToSignificand(Magnitude(exact), 1));
+}
+
+int32_t ToNearestInteger(S128 value) {
+    const U128 rounded = RoundToSignificand(Magnitude(value), U128{1} << Frac);
+    return static_cast<int32_t>(Signed(value < 0, rounded));
+}
+
+} // namespace
+
+TGridPoint PointerToCrossing(int32_t X, int32_t Y) {
+    const S128 x = QuotientBy40(X);
+    const S128 y = QuotientBy40(Y);
+    const int32_t a = ToNearestInteger(RoundedSum(x, y));
+    const int32_t b = ToNearestInteger(RoundedSum(y, -x));
+    return {a - b, a + b};
+}

@@ -1,0 +1,87 @@
+#include "window/size_edit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyle>
+#include <algorithm>
+#include <limits>
+
+TSizeEdit::TSizeEdit(QWidget* parent) : QSpinBox(parent), Beep([] { QApplication::beep(); }) {}
+
+int32_t TSizeEdit::Value() const {
+    const QString input = text();
+    qsizetype i = 0;
+    const bool negative = input.startsWith(u'-');
+    if (negative || input.startsWith(u'+')) ++i;
+    if (i == input.size()) return minimum();
+    // Saturates well above the 32-bit range, so a huge number still counts as out of range.
+    constexpr int64_t limit = int64_t{1} << 32;
+    int64_t magnitude = 0;
+    for (; i < input.size(); ++i) {
+        const char16_t c = input[i].unicode();
+        if (c < u'0' || c > u'9') return minimum();
+        magnitude = std::min(magnitude * 10 + (c - u'0'), limit);
+    }
+    return static_cast<int32_t>(std::clamp(negative ? -magnitude : magnitude,
+                                           int64_t{std::numeric_limits<int32_t>::min()},
+                                           int64_t{std::numeric_limits<int32_t>::max()}));
+}
+
+int32_t TSizeEdit::Bounded(int64_t value) const {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, minimum(), maximum()));
+}
+
+// Every text is kept: typed keys are filtered in keyPressEvent, pasted text stays as it is.
+QValidator::State TSizeEdit::validate(QString&, int&) const {
+    return QValidator::Acceptable;
+}
+
+int TSizeEdit::valueFromText(const QString&) const {
+    return Bounded(Value());
+}
+
+QString TSizeEdit::textFromValue(int value) const {
+    return QString::number(value);
+}
+
+void TSizeEdit::stepBy(int steps) {
+    setValue(Bounded(int64_t{Value()} + steps));
+    if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this)) selectAll();
+}
+
+// An arrow is enabled when its step would change the text.
+QAbstractSpinBox::StepEnabled TSizeEdit::stepEnabled() const {
+    StepEnabled enabled = StepNone;
+    if (text() != textFromValue(Bounded(int64_t{Value()} + 1))) enabled |= StepUpEnabled;
+    if (text() != textFromValue(Bounded(int64_t{Value()} - 1))) enabled |= StepDownEnabled;
+    return enabled;
+}
+
+bool TSizeEdit::IsAllowedKey(const QKeyEvent& event) const {
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return false;
+    const QString typed = event.text();
+    // Keys that type nothing (arrows, Home, Delete) and control characters (Backspace, Ctrl+V).
+    if (typed.isEmpty() || event.key() == Qt::Key_Delete || typed.front().unicode() < 0x20)
+        return true;
+    const char16_t c = typed.front().unicode();
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || typed == locale().decimalPoint();
+}
+
+void TSizeEdit::keyPressEvent(QKeyEvent* event) {
+    if (IsAllowedKey(*event)) {
+        QSpinBox::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Beep();
+}
+
+// The base class would write its bounded value back into the text and lose what was pasted;
+// only a whole number out of range is corrected here.
+void TSizeEdit::focusOutEvent(QFocusEvent* event) {
+    const int32_t value = Value();
+    if (Bounded(value) != value) setValue(Bounded(value));
+    QCoreApplication::sendEvent(lineEdit(), event);
+    QWidget::focusOutEvent(event);
+}

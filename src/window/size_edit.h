@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSpinBox>
+#include <cstdint>
+#include <functional>
+
+// The board size control. Its text may hold anything pasted; the value is read from the text
+// when asked, and only leaving the control or the arrows bring the text back into range.
+class TSizeEdit : public QSpinBox {
+  public:
+    explicit TSizeEdit(QWidget* parent);
+
+    // The whole number (optional sign) that the text reads, unbounded and saturated to 32 bits;
+    // the minimum when the text is not one.
+    int32_t Value() const;
+
+    // Rings when a typed key is refused.
+    std::function<void()> Beep;
+
+  protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    int valueFromText(const QString& text) const override;
+    QString textFromValue(int value) const override;
+    void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    bool IsAllowedKey(const QKeyEvent& event) const;
+    int32_t Bounded(int64_t value) const;
+};

@@ -1,0 +1,272 @@
+#include "window/unit1.h"
+
+#include "computer/move_choice.h"
+#include "computer/potential.h"
+#include "rules/connection.h"
+#include "rules/link_geometry.h"
+#include "window/message_box.h"
+#include "window/pointer_mapping.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+constexpr int PixelsPerUnit = 20;
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+QPoint ToPixel(TGridPoint p) {
+    return {PixelsPerUnit * p.x, PixelsPerUnit * p.y};
+}
+
+// Verdana where it is installed, else the closest sans-serif (DejaVu Sans on Debian).
+QFont VerdanaFont(int pixelSize, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetUnderline(QLabel& label, bool underline) {
+    QFont font = label.font();
+    font.setUnderline(underline);
+    label.setFont(font);
+}
+
+void Place(QWidget& control, const char* name, QRect geometry) {
+    control.setObjectName(QString::fromLatin1(name));
+    control.setGeometry(geometry);
+}
+
+void SetCaption(QLabel& label, const QString& caption, bool bold) {
+    label.setText(caption);
+    label.setFont(VerdanaFont(13, bold));
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// Handles every event already queued, repaints included, and returns without waiting.
+void ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TForm1::TForm1() : ShowMessage(::ShowMessage) {
+    BuildControls();
+    FormCreate();
+}
+
+void TForm1::BuildControls() {
+    setWindowTitle(QStringLiteral("Le jeu des trivonnes"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(474, 528);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/trivonnes-32.png")));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setFont(VerdanaFont(11));
+
+    Place(Image1, "Image1", {0, 113, 474, 415});
+    Place(GroupBox1, "GroupBox1", {0, 0, 474, 113});
+
+    Place(Label2, "Label2", {368, 24, 34, 16});
+    SetCaption(Label2, QStringLiteral("Taille"), false);
+    Place(Label3, "Label3", {224, 64, 136, 16});
+    SetCaption(Label3, QStringLiteral("Force de l'ordinateur"), false);
+
+    Place(Button1, "Button1", {224, 16, 137, 41});
+    Button1.setText(QStringLiteral("Nouvelle partie"));
+    Button1.setAutoDefault(false);
+    Button1.setDefault(false);
+
+    Place(val, "val", {408, 24, 41, 22});
+    val.setRange(MinBoardSize, MaxBoardSize);
+    val.setSingleStep(1);
+    val.setValue(MaxBoardSize);
+
+    Place(barre, "barre", {224, 80, 241, 17});
+    barre.setRange(MinStrength, MaxStrength);
+    barre.setValue(DefaultStrength);
+    barre.setTickPosition(QSlider::TicksBelow);
+    barre.setTickInterval(100);
+    barre.setSingleStep(1);
+    barre.setPageStep(2);
+
+    Place(Panel1, "Panel1", {2, 15, 207, 96});
+    Panel1.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1.setLineWidth(1);
+
+    Place(Shape1, "Shape1", {72, 24, 25, 17});
+    Place(Label1, "Label1", {8, 24, 62, 16});
+    SetCaption(Label1, QStringLiteral("Joueur 1"), true);
+    SetUnderline(Label1, true);
+    Place(Label4, "Label4", {8, 57, 62, 16});
+    SetCaption(Label4, QStringLiteral("Joueur 2"), true);
+    Place(Shape4, "Shape4", {72, 56, 25, 17});
+
+    Place(case1, "case1", {96, 24, 97, 17});
+    case1.setText(QStringLiteral("Ordinateur"));
+    Place(case2, "case2", {96, 56, 81, 17});
+    case2.setText(QStringLiteral("Ordinateur"));
+    case2.setChecked(true);
+
+    setTabOrder(&Button1, &val);
+    setTabOrder(&val, &barre);
+    setTabOrder(&barre, &case1);
+    setTabOrder(&case1, &case2);
+
+    // Connected once the initial states are set, so building the window raises no click.
+    connect(&Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(&case1, &QCheckBox::toggled, this, &TForm1::case1Click);
+    connect(&case2, &QCheckBox::toggled, this, &TForm1::case2Click);
+    connect(&Image1, &TBoardView::MouseMoved, this, &TForm1::Image1MouseMove);
+    connect(&Image1, &TBoardView::MousePressed, this, &TForm1::Image1MouseDown);
+
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+void TForm1::FormCreate() {
+    BoardSize = MaxBoardSize;
+    InitBoard(Board, BoardSize);
+    BoardBitmap = QImage(Image1.width(), Image1.height(), QImage::Format_RGB32);
+    BoardBitmap.fill(Qt::white);
+    GameOn = 0;
+    CurrentPlayer = 1;
+}
+
+void TForm1::Button1Click() {
+    CurrentPlayer = 1;
+    GameOn = -1;
+    ShowPlayerToMove();
+    BoardSize = std::clamp(val.Value(), MinBoardSize, MaxBoardSize);
+    InitBoard(Board, BoardSize);
+    // A crossing hovered on the previous board may lie outside this one.
+    HoverPoint = {};
+    DrawBoard();
+    if (case1.isChecked()) ComputerMove(1);
+}
+
+void TForm1::case1Click() {
+    if (case1.isChecked() && CurrentPlayer == 1) ComputerMove(1);
+}
+
+void TForm1::case2Click() {
+    if (case2.isChecked() && CurrentPlayer == 2) ComputerMove(2);
+}
+
+bool TForm1::IsComputer(int32_t player) const {
+    return (player == 1 && case1.isChecked()) || (player == 2 && case2.isChecked());
+}
+
+void TForm1::ShowPlayerToMove() {
+    SetUnderline(Label1, CurrentPlayer == 1);
+    SetUnderline(Label4, CurrentPlayer == 2);
+}
+
+// Each computer move follows the move before it in this loop rather than in a nested call, so a
+// whole game between two computers keeps the stack flat; the order of the steps is unchanged.
+void TForm1::PlayMove(TGridPoint point) {
+    for (;;) {
+        const TGridPoint first = LinkEnds(point, CurrentPlayer).first;
+        if (GameOn == 0) return;
+        // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
+        // as occupied.
+        if (IsInteriorCrossing(point, BoardSize) && Cell(Board, point) == Free) {
+            Cell(Board, point) = CurrentPlayer;
+            DrawBoard();
+            if (HasConnected(Board, BoardSize, first, CurrentPlayer)) {
+                AnnounceWinner();
+                return;
+            }
+            CurrentPlayer = 3 - CurrentPlayer;
+        }
+        ShowPlayerToMove();
+        Image1.repaint();
+        ProcessMessages();
+        // The pump may have changed the player to move, the boxes or the game.
+        if (!IsComputer(CurrentPlayer) || GameOn == 0) return;
+        point = ChooseMove(Board, BoardSize, CurrentPlayer, barre.value(), RandomState);
+    }
+}
+
+void TForm1::ComputerMove(int32_t player) {
+    if (GameOn == 0) return;
+    PlayMove(ChooseMove(Board, BoardSize, player, barre.value(), RandomState));
+}
+
+void TForm1::AnnounceWinner() {
+    ShowMessage(QStringLiteral("Le joueur ") + QString::number(CurrentPlayer) +
+                QStringLiteral(" a gagné !"));
+    GameOn = 0;
+}
+
+void TForm1::DrawBoard() {
+    const int32_t n = BoardSize;
+    QPainter painter(&BoardBitmap);
+    painter.fillRect(BoardBitmap.rect(), Qt::white);
+    // A dot is the 3 by 3 pixels around its point: a disc 3 pixels across, sampled at pixel
+    // centres. The raster engine draws a 3-pixel point as 2 by 2.
+    const auto drawDot = [&](TGridPoint dot, const QColor& colour) {
+        painter.fillRect(QRect(ToPixel(dot) - QPoint(1, 1), QSize(3, 3)), colour);
+    };
+    for (int32_t i = 0; i <= n; ++i) {
+        for (int32_t j = 0; j < n; ++j) {
+            drawDot({2 * i, 2 * j + 1}, Blue);
+            drawDot({2 * j + 1, 2 * i}, Red);
+        }
+    }
+    QPen pen(Red, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // Both coordinates even, then both odd: every crossing once.
+    const auto drawLink = [&](TGridPoint crossing) {
+        const int32_t owner = Cell(Board, crossing);
+        if (owner <= 0) return;
+        const auto [from, to] = LinkEnds(crossing, owner);
+        pen.setColor(owner == 1 ? Red : Blue);
+        painter.setPen(pen);
+        painter.drawLine(ToPixel(from), ToPixel(to));
+    };
+    for (int32_t i = 0; i <= n; ++i)
+        for (int32_t j = 0; j <= n; ++j) drawLink({2 * i, 2 * j});
+    for (int32_t i = 0; i < n; ++i)
+        for (int32_t j = 0; j < n; ++j) drawLink({2 * i + 1, 2 * j + 1});
+    painter.end();
+    ShowBoard();
+}
+
+void TForm1::ShowBoard() {
+    Image1.Copy(BoardBitmap);
+}
+
+void TForm1::Image1MouseMove(int X, int Y) {
+    ShowBoard();
+    HoverPoint = PointerToCrossing(X, Y);
+    const auto [x, y] = HoverPoint;
+    const int32_t last = 2 * BoardSize;
+    if (x < 0 || x > last || y < 0 || y > last || Cell(Board, HoverPoint) != Free || GameOn == 0) {
+        HoverPoint.x = 0;
+        return;
+    }
+    const auto [first, second] = LinkEnds(HoverPoint, CurrentPlayer);
+    Image1.DrawLine(ToPixel(first), ToPixel(second));
+    Image1.repaint();
+}
+
+void TForm1::Image1MouseDown() {
+    if (HoverPoint.x != 0) PlayMove(HoverPoint);
+}
+
+// Closing ends the game under way, so a chain of computer moves running inside the event pump
+// stops at its next hand-off and control returns to the main loop, which ends the program.
+void TForm1::closeEvent(QCloseEvent* event) {
+    GameOn = 0;
+    event->accept();
+}
