@@ -37,6 +37,8 @@ pids+=($!)
 poll 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
+# Under LeakSanitizer, ignore what the system libraries keep.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 
 # The board view starts 113 pixels below the top of the window's client area.
 board_top=113
