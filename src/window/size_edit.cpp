@@ -9,23 +9,32 @@
 
 TSizeEdit::TSizeEdit(QWidget* parent) : QSpinBox(parent), Beep([] { QApplication::beep(); }) {}
 
-int32_t TSizeEdit::Value() const {
-    const QString input = text();
+namespace {
+
+// The whole number (optional sign) that the text reads, saturated to 32 bits; otherwise when
+// the text is not one.
+int32_t ReadWholeNumber(const QString& text, int32_t otherwise) {
     qsizetype i = 0;
-    const bool negative = input.startsWith(u'-');
-    if (negative || input.startsWith(u'+')) ++i;
-    if (i == input.size()) return minimum();
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+')) ++i;
+    if (i == text.size()) return otherwise;
     // Saturates well above the 32-bit range, so a huge number still counts as out of range.
     constexpr int64_t limit = int64_t{1} << 32;
     int64_t magnitude = 0;
-    for (; i < input.size(); ++i) {
-        const char16_t c = input[i].unicode();
-        if (c < u'0' || c > u'9') return minimum();
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return otherwise;
         magnitude = std::min(magnitude * 10 + (c - u'0'), limit);
     }
     return static_cast<int32_t>(std::clamp(negative ? -magnitude : magnitude,
                                            int64_t{std::numeric_limits<int32_t>::min()},
                                            int64_t{std::numeric_limits<int32_t>::max()}));
+}
+
+} // namespace
+
+int32_t TSizeEdit::Value() const {
+    return ReadWholeNumber(text(), minimum());
 }
 
 int32_t TSizeEdit::Bounded(int64_t value) const {
