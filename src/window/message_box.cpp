@@ -7,7 +7,7 @@
 
 QString ProgramTitle(const QString& filePath) {
     const QString name = QFileInfo(filePath).fileName().section(u'.', 0, 0);
-    return name.left(1).toUpper() + name.mid(1).toLower();
+    return name.left(1) + name.mid(1).toLower();
 }
 
 void ShowMessage(const QString& text) {

@@ -396,11 +396,13 @@ class TForm1Test : public QObject {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
         QTest::newRow("installed") << "/usr/games/trivonnes"
-                                   << "Trivonnes";
+                                   << "trivonnes";
+        QTest::newRow("capital kept") << "/opt/Trivonnes"
+                                      << "Trivonnes";
         QTest::newRow("upper case") << "C:/JEUX/JEU.EXE"
                                     << "Jeu";
-        QTest::newRow("first full stop") << "trivonnes.v2.bin"
-                                         << "Trivonnes";
+        QTest::newRow("first full stop") << "triVONNES.v2.bin"
+                                         << "trivonnes";
     }
 
     void programTitle() {
