@@ -7,14 +7,24 @@
 
 TGridPoint ChooseMove(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
                       uint32_t& randomState) {
-    TBoardGrid potential;
+    return ChooseMove(board, size, player, strength, randomState, FastestKernel());
+}
+
+TGridPoint ChooseMove(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
+                      uint32_t& randomState, TKernel kernel) {
+    TBoardGrid moverPotential;
+    TBoardGrid opponentPotential;
     TBoardGrid moverDrops;
     TBoardGrid opponentDrops;
-    ComputePotential(board, size, player, strength, potential);
-    ComputeDrops(potential, size, player, moverDrops);
-    ComputePotential(board, size, 3 - player, strength, potential);
-    ComputeDrops(potential, size, 3 - player, opponentDrops);
+    ComputeBothPotentials(board, size, player, strength, moverPotential, opponentPotential, kernel);
+    ComputeDrops(moverPotential, size, player, moverDrops);
+    ComputeDrops(opponentPotential, size, 3 - player, opponentDrops);
+    return ChooseFromDrops(board, size, player, moverDrops, opponentDrops, randomState);
+}
 
+TGridPoint ChooseFromDrops(const TBoardGrid& board, int32_t size, int32_t player,
+                           const TBoardGrid& moverDrops, const TBoardGrid& opponentDrops,
+                           uint32_t& randomState) {
     TGridPoint choice{-1, -1};
     int32_t best = -1;
     for (int32_t x = 0; x <= 2 * size; ++x) {

@@ -1,5 +1,7 @@
 #include "computer/potential.h"
 
+#include "computer/field_worker.h"
+#include "computer/lane_fields.h"
 #include "computer/rounding.h"
 
 namespace {
@@ -15,6 +17,7 @@ template <bool Blue> struct Axes {
     }
 };
 
+// The sweeps as described, one visit after the other on integers.
 template <bool Blue>
 void Relax(const TBoardGrid& position, int32_t size, int32_t player, int32_t strength,
            TBoardGrid& potential) {
@@ -38,7 +41,7 @@ void Relax(const TBoardGrid& position, int32_t size, int32_t player, int32_t str
         dot += t;
     };
 
-    for (int32_t sweep = 0; sweep <= strength; ++sweep) {
+    for (int64_t sweep = 0; sweep <= strength; ++sweep) {
         for (int32_t a = 1; a <= last - 1; a += 2) {
             for (int32_t b = 0; b <= last; b += 2) {
                 int32_t& dot = A::at(potential, a, b);
@@ -53,15 +56,60 @@ void Relax(const TBoardGrid& position, int32_t size, int32_t player, int32_t str
     }
 }
 
+void RelaxField(const TBoardGrid& position, int32_t size, bool blue, int32_t own, int32_t strength,
+                TBoardGrid& potential, TKernel kernel) {
+    if (kernel == TKernel::Plain) {
+        if (blue)
+            Relax<true>(position, size, own, strength, potential);
+        else
+            Relax<false>(position, size, own, strength, potential);
+        return;
+    }
+    TLaneFactors factors;
+    TFieldLanes lanes;
+    LoadLaneField(position, size, blue, own, factors, lanes);
+    if (strength >= 0) RelaxLanes(kernel, &factors, &lanes, 1, size, int64_t{strength} + 1);
+    StoreLaneField(lanes, size, blue, potential);
+}
+
 } // namespace
 
 void ComputePotential(const TBoardGrid& position, int32_t size, int32_t player, int32_t strength,
+                      TBoardGrid& potential, TKernel kernel) {
+    if (player == 2)
+        return ComputePotentialBlue(position, size, player, strength, potential, kernel);
+    RelaxField(position, size, false, player, strength, potential, kernel);
+}
+
+void ComputePotentialBlue(const TBoardGrid& position, int32_t size, int32_t player,
+                          int32_t strength, TBoardGrid& potential, TKernel kernel) {
+    RelaxField(position, size, true, player, strength, potential, kernel);
+}
+
+void ComputeBothPotentials(const TBoardGrid& position, int32_t size, int32_t player,
+                           int32_t strength, TBoardGrid& mover, TBoardGrid& opponent,
+                           TKernel kernel) {
+    if (kernel == TKernel::Plain || strength < 0) {
+        ComputePotential(position, size, player, strength, mover, kernel);
+        ComputePotential(position, size, 3 - player, strength, opponent, kernel);
+        return;
+    }
+    TLaneFactors factors[2];
+    TFieldLanes lanes[2];
+    const int32_t players[2] = {player, 3 - player};
+    for (int n = 0; n < 2; ++n)
+        LoadLaneField(position, size, players[n] == 2, players[n], factors[n], lanes[n]);
+    RelaxTwoFields(kernel, factors, lanes, size, int64_t{strength} + 1);
+    StoreLaneField(lanes[0], size, players[0] == 2, mover);
+    StoreLaneField(lanes[1], size, players[1] == 2, opponent);
+}
+
+void ComputePotential(const TBoardGrid& position, int32_t size, int32_t player, int32_t strength,
                       TBoardGrid& potential) {
-    if (player == 2) return ComputePotentialBlue(position, size, player, strength, potential);
-    Relax<false>(position, size, player, strength, potential);
+    ComputePotential(position, size, player, strength, potential, FastestKernel());
 }
 
 void ComputePotentialBlue(const TBoardGrid& position, int32_t size, int32_t player,
                           int32_t strength, TBoardGrid& potential) {
-    Relax<true>(position, size, player, strength, potential);
+    ComputePotentialBlue(position, size, player, strength, potential, FastestKernel());
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "computer/lanes.h"
+#include "rules/board.h"
+
+// The share factor of an exchange through a free crossing.
+float FreeShare(int32_t size);
+
+// The lane factors of a field on the position, and its cleared lanes: player 2's geometry if
+// blue, player 1's otherwise, with `own` the cell value of the player's links.
+void LoadLaneField(const TBoardGrid& position, int32_t size, bool blue, int32_t own,
+                   TLaneFactors& factors, TFieldLanes& lanes);
+
+// Writes the field into the cells 0 .. 2N + 2 of potential: the dots and margin partners from
+// the lanes, 0 elsewhere.
+void StoreLaneField(const TFieldLanes& lanes, int32_t size, bool blue, TBoardGrid& potential);

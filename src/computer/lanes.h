@@ -1,0 +1,38 @@
+#pragma once
+
+// Only <cstdint> here: the kernel files, each compiled for its own instruction set, include
+// this and must share no inline code with the rest of the program.
+#include <cstdint>
+
+// One player's field for the wavefront relaxation. Dot (i, j) lies i steps along the goal
+// edges and j steps from the low goal edge; i = N and j = N + 1 are the margin partners, the
+// rest up to 11 is padding that never moves. Block [rho][c] lane 4q + k holds the dot
+// (i = 3q + c, j = 3k + rho), so the visits of one step of the wavefront fill whole blocks.
+struct alignas(64) TFieldLanes {
+    float block[3][3][16];
+};
+
+// Per lane: the share factor of the across and the forward exchange (0 for an opponent's link,
+// 1/2 for an own link, 1/(10N) for a free crossing), and for the dots of the goal edges all
+// bits set in `edge` and their reset value in `set`.
+struct alignas(64) TLaneFactors {
+    float across[3][3][16];
+    float forward[3][3][16];
+    float edge[3][3][16];
+    float set[3][3][16];
+};
+
+// The kernels: relax `fields` (1 or 2) fields of board size `size` together for `sweeps`
+// sweeps, and round n (a multiple of 16) quotients d * factor as the exchanges do.
+void RelaxLanesPortable(const TLaneFactors* factors, TFieldLanes* lanes, int32_t fields,
+                        int32_t size, int64_t sweeps);
+void RoundSharesPortable(const float* d, const float* factor, float* share, int32_t n);
+#if defined(__x86_64__) || defined(_M_X64)
+#define TRIVONNES_X86_KERNELS 1
+void RelaxLanesAvx2(const TLaneFactors* factors, TFieldLanes* lanes, int32_t fields, int32_t size,
+                    int64_t sweeps);
+void RoundSharesAvx2(const float* d, const float* factor, float* share, int32_t n);
+void RelaxLanesAvx512(const TLaneFactors* factors, TFieldLanes* lanes, int32_t fields, int32_t size,
+                      int64_t sweeps);
+void RoundSharesAvx512(const float* d, const float* factor, float* share, int32_t n);
+#endif

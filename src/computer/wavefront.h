@@ -1,0 +1,206 @@
+#pragma once
+
+// The relaxation of one or two fields in wavefront order, written once for any 16-lane float
+// vector. Only the kernel files include this, each compiled for its own instruction set, and
+// everything here is a template on their Ops, so no code is shared between them.
+//
+// The visit of dot (i, j) in sweep s runs at step 3s + 2i + j. Any two visits that touch a
+// common cell then run in the order of the plain sweeps, and the visits of one step touch
+// disjoint cells: at step t, the columns i = c (mod 3) visit the rows j = t + c (mod 3), which
+// is block [(t + c) % 3][c] of the lanes, each lane in its own sweep. Steps go in rounds of
+// three, so every block keeps its register. A round is full when every lane's sweep lies in
+// 0 .. S - 1; the rounds before and after mask the lanes outside.
+//
+// Potentials are whole numbers in 0 .. 10000 and stay exact in floats. The rounded share
+// round(d * factor) is formed as SnapAt + d * factor on a grid of 1/1024, which turns every
+// quotient that is an exact half into that half and leaves every other one on its side of the
+// nearest half, then rounded to an integer by adding RoundAt - SnapAt in the nearest-even mode.
+#include "computer/lanes.h"
+
+#include <cstddef>
+#include <cstdint>
+
+template <class Ops> struct TWavefront {
+    using Vec = typename Ops::Vec;
+
+    static constexpr float SnapAt = 12288.0f;     // 1.5 * 2^13, where the spacing is 1/1024
+    static constexpr float RoundAt = 12582912.0f; // 1.5 * 2^23, where the spacing is 1
+    static constexpr int64_t RampRounds = 11;     // 2i + j reaches 33 in the padded lanes
+    static constexpr int64_t QuietRounds = 14;    // 42 steps hold two whole sweeps
+    static constexpr int64_t ProbeRounds = 64;
+
+    // RoundAt + round(d * factor).
+    static Vec Rounded(Vec d, Vec factor) {
+        const Vec snapped = Ops::MulAdd(d, factor, Ops::Broadcast(SnapAt));
+        return Ops::Add(snapped, Ops::Broadcast(RoundAt - SnapAt));
+    }
+
+    // Lanes whose sweep at this step lies in 0 .. S - 1.
+    struct TWindow {
+        float step;                    // 3r + u
+        float oldest;                  // step - 3(S - 1)
+        const float (*offsets)[3][16]; // [u][c]: 2i + j of every lane
+    };
+
+    // Ramp rounds mask the lanes outside the sweeps; tracked rounds also collect every share.
+    enum TRound { Ramp, Full, Tracked };
+
+    // Block [rho][c] holds edge dots only where rho is 0 or N mod 3.
+    template <int U, int C, int EdgeRho, TRound Kind, bool Short>
+    static void Visit(Vec (&v)[3][3], const TLaneFactors& f, Vec& changed, const TWindow& w) {
+        constexpr int Rho = (U + C) % 3;
+        constexpr bool Edges = Rho == 0 || Rho == EdgeRho;
+        Vec across = Ops::Load(f.across[Rho][C]);
+        Vec forward = Ops::Load(f.forward[Rho][C]);
+        Vec edge = Ops::Broadcast(0.0f);
+        if constexpr (Edges) edge = Ops::Load(f.edge[Rho][C]);
+        if constexpr (Kind == Ramp) {
+            const Vec offset = Ops::Load(w.offsets[U][C]);
+            const Vec active = Ops::And(Ops::LessEqual(offset, Ops::Broadcast(w.step)),
+                                        Ops::LessEqual(Ops::Broadcast(w.oldest), offset));
+            across = Ops::And(active, across);
+            forward = Ops::And(active, forward);
+            edge = Ops::And(active, edge);
+        }
+
+        Vec dot = v[Rho][C];
+        if constexpr (Edges) dot = Ops::Select(edge, Ops::Load(f.set[Rho][C]), dot);
+        // Column i + 1 of class 2 is class 0 one lane group on, and row j + 1 of residue 2 is
+        // residue 0 one lane on; the lanes that wrap round are padding.
+        Vec a = C < 2 ? v[Rho][C + 1] : Ops::NextColumn(v[Rho][0]);
+        Vec b = Rho < 2 ? v[Rho + 1][C] : Ops::NextRow(v[0][C]);
+
+        const Vec round = Ops::Broadcast(RoundAt);
+        const Vec ua = Rounded(Ops::Sub(a, dot), across);
+        const Vec ta = Ops::Sub(ua, round);
+        a = Ops::Sub(a, ta);
+        Vec tb;
+        if constexpr (Short) {
+            // The same sums regrouped so that fewer of them wait on each other: every
+            // intermediate is a whole number below 2^24.
+            const Vec ub = Rounded(Ops::Sub(Ops::Add(Ops::Sub(b, dot), round), ua), forward);
+            tb = Ops::Sub(ub, round);
+            b = Ops::Sub(Ops::Add(b, round), ub);
+            v[Rho][C] = Ops::Add(Ops::Sub(Ops::Add(dot, ta), round), ub);
+        } else {
+            dot = Ops::Add(dot, ta);
+            tb = Ops::Sub(Rounded(Ops::Sub(b, dot), forward), round);
+            b = Ops::Sub(b, tb);
+            v[Rho][C] = Ops::Add(dot, tb);
+        }
+
+        if constexpr (C < 2)
+            v[Rho][C + 1] = a;
+        else
+            v[Rho][0] = Ops::PreviousColumn(a);
+        if constexpr (Rho < 2)
+            v[Rho + 1][C] = b;
+        else
+            v[0][C] = Ops::PreviousRow(b);
+        if constexpr (Kind == Tracked) changed = Ops::Or(changed, Ops::Or(ta, tb));
+    }
+
+    template <std::size_t Fields, int EdgeRho, TRound Kind, int U>
+    static void Step(Vec (&v)[Fields][3][3], const TLaneFactors* f, Vec& changed, TWindow w) {
+        constexpr bool ShortChains = Fields == 1;
+        w.step += static_cast<float>(U);
+        w.oldest += static_cast<float>(U);
+        for (std::size_t n = 0; n < Fields; ++n)
+            Visit<U, 0, EdgeRho, Kind, ShortChains>(v[n], f[n], changed, w);
+        for (std::size_t n = 0; n < Fields; ++n)
+            Visit<U, 1, EdgeRho, Kind, ShortChains>(v[n], f[n], changed, w);
+        for (std::size_t n = 0; n < Fields; ++n)
+            Visit<U, 2, EdgeRho, Kind, ShortChains>(v[n], f[n], changed, w);
+    }
+
+    template <std::size_t Fields, int EdgeRho, TRound Kind>
+    static Vec RunRound(Vec (&v)[Fields][3][3], const TLaneFactors* f, const TWindow& w) {
+        Vec changed = Ops::Broadcast(0.0f);
+        Step<Fields, EdgeRho, Kind, 0>(v, f, changed, w);
+        Step<Fields, EdgeRho, Kind, 1>(v, f, changed, w);
+        Step<Fields, EdgeRho, Kind, 2>(v, f, changed, w);
+        return changed;
+    }
+
+    // Stops early once every exchange of two whole sweeps moved nothing: the second of them
+    // then changed no cell, and neither would any later one. Shares are collected only in
+    // the last QuietRounds of every ProbeRounds, which catches that a little later and costs
+    // less.
+    template <std::size_t Fields, int EdgeRho>
+    static void Relax(const TLaneFactors* f, TFieldLanes* lanes, int64_t sweeps) {
+        Vec v[Fields][3][3];
+        for (std::size_t n = 0; n < Fields; ++n)
+            for (int rho = 0; rho < 3; ++rho)
+                for (int c = 0; c < 3; ++c) v[n][rho][c] = Ops::Load(lanes[n].block[rho][c]);
+
+        alignas(64) float offsets[3][3][16];
+        for (int u = 0; u < 3; ++u)
+            for (int c = 0; c < 3; ++c)
+                for (int lane = 0; lane < 16; ++lane)
+                    offsets[u][c][lane] =
+                        static_cast<float>(2 * (3 * (lane / 4) + c) + 3 * (lane % 4) + (u + c) % 3);
+
+        const int64_t s = sweeps;
+        const int64_t last = s - 1 + RampRounds; // its first step is 3(S - 1) + 33
+        // Offsets lie in 0 .. 33, so bounds far outside compare the same when clamped and stay
+        // exact in floats.
+        const auto bound = [](int64_t x) {
+            return static_cast<float>(x < -1000 ? -1000 : x > 1000 ? 1000 : x);
+        };
+        const auto window = [&](int64_t r) {
+            return TWindow{bound(3 * r), bound(3 * r - 3 * (s - 1)), offsets};
+        };
+        int64_t r = 0;
+        for (; r < RampRounds && r <= last; ++r) RunRound<Fields, EdgeRho, Ramp>(v, f, window(r));
+        int64_t quiet = 0;
+        for (; r <= s - 2; ++r) {
+            if (r % ProbeRounds < ProbeRounds - QuietRounds) {
+                RunRound<Fields, EdgeRho, Full>(v, f, window(r));
+                quiet = 0;
+                continue;
+            }
+            const Vec changed = RunRound<Fields, EdgeRho, Tracked>(v, f, window(r));
+            quiet = Ops::Any(changed) ? 0 : quiet + 1;
+            if (quiet == QuietRounds) break;
+        }
+        if (quiet < QuietRounds)
+            for (; r <= last; ++r) RunRound<Fields, EdgeRho, Ramp>(v, f, window(r));
+
+        for (std::size_t n = 0; n < Fields; ++n)
+            for (int rho = 0; rho < 3; ++rho)
+                for (int c = 0; c < 3; ++c) Ops::Store(lanes[n].block[rho][c], v[n][rho][c]);
+    }
+
+    template <std::size_t Fields>
+    static void Relax(const TLaneFactors* f, TFieldLanes* lanes, int32_t size, int64_t sweeps) {
+        switch (size % 3) {
+        case 0:
+            return Relax<Fields, 0>(f, lanes, sweeps);
+        case 1:
+            return Relax<Fields, 1>(f, lanes, sweeps);
+        default:
+            return Relax<Fields, 2>(f, lanes, sweeps);
+        }
+    }
+
+    static void RelaxFields(const TLaneFactors* f, TFieldLanes* lanes, int32_t fields, int32_t size,
+                            int64_t sweeps) {
+        if (fields == 2)
+            Relax<2>(f, lanes, size, sweeps);
+        else
+            Relax<1>(f, lanes, size, sweeps);
+    }
+
+    static void RoundShares(const float* d, const float* factor, float* share, int32_t n) {
+        for (int32_t i = 0; i < n; i += 16) {
+            alignas(64) float a[16], b[16], out[16];
+            for (int lane = 0; lane < 16; ++lane) {
+                a[lane] = d[i + lane];
+                b[lane] = factor[i + lane];
+            }
+            const Vec t = Ops::Sub(Rounded(Ops::Load(a), Ops::Load(b)), Ops::Broadcast(RoundAt));
+            Ops::Store(out, t);
+            for (int lane = 0; lane < 16; ++lane) share[i + lane] = out[lane];
+        }
+    }
+};

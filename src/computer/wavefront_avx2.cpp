@@ -1,0 +1,71 @@
+// The wavefront kernel on AVX2 and FMA: one block in two registers. Compiled with -mavx2 -mfma.
+#include "computer/wavefront.h"
+
+#include <immintrin.h>
+
+namespace {
+
+struct TAvx2 {
+    struct Vec {
+        __m256 lo, hi;
+    };
+    static __m256i I(__m256 a) { return _mm256_castps_si256(a); }
+
+    static Vec Load(const float* p) { return {_mm256_load_ps(p), _mm256_load_ps(p + 8)}; }
+    static void Store(float* p, Vec a) {
+        _mm256_store_ps(p, a.lo);
+        _mm256_store_ps(p + 8, a.hi);
+    }
+    static Vec Broadcast(float x) { return {_mm256_set1_ps(x), _mm256_set1_ps(x)}; }
+    static Vec Add(Vec a, Vec b) { return {_mm256_add_ps(a.lo, b.lo), _mm256_add_ps(a.hi, b.hi)}; }
+    static Vec Sub(Vec a, Vec b) { return {_mm256_sub_ps(a.lo, b.lo), _mm256_sub_ps(a.hi, b.hi)}; }
+    static Vec MulAdd(Vec a, Vec b, Vec c) {
+        return {_mm256_fmadd_ps(a.lo, b.lo, c.lo), _mm256_fmadd_ps(a.hi, b.hi, c.hi)};
+    }
+    static Vec And(Vec a, Vec b) { return {_mm256_and_ps(a.lo, b.lo), _mm256_and_ps(a.hi, b.hi)}; }
+    static Vec AndNot(Vec a, Vec b) {
+        return {_mm256_andnot_ps(a.lo, b.lo), _mm256_andnot_ps(a.hi, b.hi)};
+    }
+    static Vec Or(Vec a, Vec b) { return {_mm256_or_ps(a.lo, b.lo), _mm256_or_ps(a.hi, b.hi)}; }
+    static Vec Select(Vec mask, Vec a, Vec b) {
+        return {_mm256_blendv_ps(b.lo, a.lo, mask.lo), _mm256_blendv_ps(b.hi, a.hi, mask.hi)};
+    }
+    static bool Any(Vec a) {
+        const __m256i bits = I(_mm256_or_ps(a.lo, a.hi));
+        return !_mm256_testz_si256(bits, bits);
+    }
+    static Vec LessEqual(Vec a, Vec b) {
+        return {_mm256_cmp_ps(a.lo, b.lo, _CMP_LE_OQ), _mm256_cmp_ps(a.hi, b.hi, _CMP_LE_OQ)};
+    }
+    // Lane l takes lane l + 4, l - 4, l + 1 or l - 1, round the 16.
+    static Vec NextColumn(Vec a) {
+        return {_mm256_permute2f128_ps(a.lo, a.hi, 0x21), _mm256_permute2f128_ps(a.hi, a.lo, 0x21)};
+    }
+    static Vec PreviousColumn(Vec a) {
+        const Vec next = NextColumn(a);
+        return {next.hi, next.lo};
+    }
+    static Vec NextRow(Vec a) {
+        const __m256i next = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 0);
+        const __m256 lo = _mm256_permutevar8x32_ps(a.lo, next);
+        const __m256 hi = _mm256_permutevar8x32_ps(a.hi, next);
+        return {_mm256_blend_ps(lo, hi, 0x80), _mm256_blend_ps(hi, lo, 0x80)};
+    }
+    static Vec PreviousRow(Vec a) {
+        const __m256i previous = _mm256_setr_epi32(7, 0, 1, 2, 3, 4, 5, 6);
+        const __m256 lo = _mm256_permutevar8x32_ps(a.lo, previous);
+        const __m256 hi = _mm256_permutevar8x32_ps(a.hi, previous);
+        return {_mm256_blend_ps(lo, hi, 0x01), _mm256_blend_ps(hi, lo, 0x01)};
+    }
+};
+
+} // namespace
+
+void RelaxLanesAvx2(const TLaneFactors* factors, TFieldLanes* lanes, int32_t fields, int32_t size,
+                    int64_t sweeps) {
+    TWavefront<TAvx2>::RelaxFields(factors, lanes, fields, size, sweeps);
+}
+
+void RoundSharesAvx2(const float* d, const float* factor, float* share, int32_t n) {
+    TWavefront<TAvx2>::RoundShares(d, factor, share, n);
+}
