@@ -4,25 +4,16 @@
 #include "computer/potential.h"
 #include "rules/connection.h"
 #include "rules/link_geometry.h"
+#include "window/board_picture.h"
 #include "window/message_box.h"
 #include "window/pointer_mapping.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
-#include <QPainter>
 #include <QScreen>
 
 namespace {
-
-constexpr int PixelsPerUnit = 20;
-
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
-
-QPoint ToPixel(TGridPoint p) {
-    return {PixelsPerUnit * p.x, PixelsPerUnit * p.y};
-}
 
 // Verdana where it is installed, else the closest sans-serif (DejaVu Sans on Debian).
 QFont VerdanaFont(int pixelSize, bool bold = false) {
@@ -210,35 +201,7 @@ void TForm1::AnnounceWinner() {
 }
 
 void TForm1::DrawBoard() {
-    const int32_t n = BoardSize;
-    QPainter painter(&BoardBitmap);
-    painter.fillRect(BoardBitmap.rect(), Qt::white);
-    // A dot is the 3 by 3 pixels around its point: a disc 3 pixels across, sampled at pixel
-    // centres. The raster engine draws a 3-pixel point as 2 by 2.
-    const auto drawDot = [&](TGridPoint dot, const QColor& colour) {
-        painter.fillRect(QRect(ToPixel(dot) - QPoint(1, 1), QSize(3, 3)), colour);
-    };
-    for (int32_t i = 0; i <= n; ++i) {
-        for (int32_t j = 0; j < n; ++j) {
-            drawDot({2 * i, 2 * j + 1}, Blue);
-            drawDot({2 * j + 1, 2 * i}, Red);
-        }
-    }
-    QPen pen(Red, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    // Both coordinates even, then both odd: every crossing once.
-    const auto drawLink = [&](TGridPoint crossing) {
-        const int32_t owner = Cell(Board, crossing);
-        if (owner <= 0) return;
-        const auto [from, to] = LinkEnds(crossing, owner);
-        pen.setColor(owner == 1 ? Red : Blue);
-        painter.setPen(pen);
-        painter.drawLine(ToPixel(from), ToPixel(to));
-    };
-    for (int32_t i = 0; i <= n; ++i)
-        for (int32_t j = 0; j <= n; ++j) drawLink({2 * i, 2 * j});
-    for (int32_t i = 0; i < n; ++i)
-        for (int32_t j = 0; j < n; ++j) drawLink({2 * i + 1, 2 * j + 1});
-    painter.end();
+    DrawBoardPicture(BoardBitmap, Board, BoardSize);
     ShowBoard();
 }
 
