@@ -1,4 +1,4 @@
-#include "window/unit1.h"
+#include "window/program.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,6 +8,5 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivonnes.trivonnes"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trivonnes-32.png")));
     TForm1 Form1;
-    Form1.show();
-    return QApplication::exec();
+    return RunProgram(Form1);
 }
