@@ -8,8 +8,8 @@
 #include "window/message_box.h"
 #include "window/pointer_mapping.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QIcon>
 #include <QScreen>
 
@@ -135,6 +135,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
+    if (Closing) return;
     CurrentPlayer = 1;
     GameOn = -1;
     ShowPlayerToMove();
@@ -228,8 +229,12 @@ void TForm1::Image1MouseDown() {
 }
 
 // Closing ends the game under way, so a chain of computer moves running inside the event pump
-// stops at its next hand-off and control returns to the main loop, which ends the program.
+// stops at its next hand-off and control returns to the main loop, which ends the program. A
+// winner message still up goes with the window rather than wait for the user.
 void TForm1::closeEvent(QCloseEvent* event) {
+    Closing = true;
     GameOn = 0;
+    if (QWidget* message = QApplication::activeModalWidget(); message && message != this)
+        message->close();
     event->accept();
 }

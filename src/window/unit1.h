@@ -45,6 +45,7 @@ class TForm1 : public QWidget {
     TGridPoint HoverPoint{};   // x = 0: no crossing hovered
     QImage BoardBitmap;
     uint32_t RandomState = 0;
+    bool Closing = false; // the window was closed: events still queued start no game
 
     // Shows the winner message and returns once it is dismissed.
     std::function<void(const QString&)> ShowMessage;

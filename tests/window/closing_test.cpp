@@ -1,0 +1,245 @@
+#include "offscreen_main.h"
+#include "window/message_box.h"
+#include "window/program.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+#include <random>
+
+namespace {
+
+// Where the close request comes in a game between two computers.
+enum class TMoment { BeforeTheFirstMove, MidChain, MessageUp, AfterTheGame };
+
+const char* Name(TMoment moment) {
+    switch (moment) {
+    case TMoment::BeforeTheFirstMove:
+        return "before the first move";
+    case TMoment::MidChain:
+        return "mid-chain";
+    case TMoment::MessageUp:
+        return "while the winner message is up";
+    case TMoment::AfterTheGame:
+        return "after the game";
+    }
+    return "";
+}
+
+struct TClosingRun {
+    TMoment moment = TMoment::MidChain;
+    int32_t size = 5;
+    int32_t strength = 500;
+    int rounds = 0;           // mid-chain: event pump rounds before the close is posted
+    bool queuedAfter = false; // a new game, a box ticked and a board press queued behind it
+
+    QString Describe() const {
+        return QStringLiteral("close %1, size %2, strength %3, after %4 rounds%5")
+            .arg(QString::fromLatin1(Name(moment)))
+            .arg(size)
+            .arg(strength)
+            .arg(rounds)
+            .arg(queuedAfter ? QStringLiteral(", events queued behind it") : QString());
+    }
+};
+
+struct TOutcome {
+    int status = -1;
+    bool closed = false;
+    int messages = 0;
+    int messagesAfterClose = 0;
+    bool boardChangedAfterClose = false;
+    bool computerMovedAfterClose = false;
+    bool messageBoxLeftOpen = false;
+    qint64 millisecondsToLeave = -1;
+    int32_t gameOn = 0;
+};
+
+// Presses and releases the left button on the control, as the window system delivers it.
+void PostClick(TForm1& form, const QWidget& control) {
+    QWindow* window = form.windowHandle();
+    const QPoint at = control.mapTo(&form, control.rect().center());
+    const QPointF global = window->mapToGlobal(at);
+    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                        Qt::LeftButton, Qt::LeftButton, {}));
+    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                        Qt::LeftButton, Qt::NoButton, {}));
+}
+
+void PostClose(TForm1& form, bool queuedAfter) {
+    QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
+    if (!queuedAfter) return;
+    PostClick(form, form.Button1);
+    QMetaObject::invokeMethod(&form.Button1, &QPushButton::click, Qt::QueuedConnection);
+    PostClick(form, form.case1);
+    PostClick(form, form.case2);
+    PostClick(form, form.Image1);
+}
+
+// Posts itself again for the given number of event pump rounds, then the close.
+class TCountdown : public QObject {
+  public:
+    TCountdown(TForm1& form, int rounds, bool queuedAfter)
+        : Form(form), Left(rounds), QueuedAfter(queuedAfter) {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        if (Left-- > 0)
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        else
+            PostClose(Form, QueuedAfter);
+        return true;
+    }
+
+  private:
+    TForm1& Form;
+    int Left;
+    bool QueuedAfter;
+};
+
+// Notes the state when the close request reaches the window.
+class TCloseWatch : public QObject {
+  public:
+    explicit TCloseWatch(TForm1& form) : Form(form) { form.installEventFilter(this); }
+
+    bool Closed = false;
+    TBoardGrid Board{};
+    uint32_t RandomState = 0;
+    QElapsedTimer Since;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close && !Closed) {
+            Closed = true;
+            Board = Form.Board;
+            RandomState = Form.RandomState;
+            Since.start();
+        }
+        return false;
+    }
+
+  private:
+    TForm1& Form;
+};
+
+// One run of the program, both players computers, with a close at the given moment.
+TOutcome Run(const TClosingRun& run) {
+    TForm1 form;
+    form.case1.setChecked(true);
+    form.val.setValue(run.size);
+    form.barre.setValue(run.strength);
+    TCloseWatch watch(form);
+    TOutcome outcome;
+    form.ShowMessage = [&](const QString& text) {
+        ++outcome.messages;
+        if (watch.Closed) ++outcome.messagesAfterClose;
+        if (run.moment == TMoment::MessageUp) {
+            PostClose(form, run.queuedAfter);
+            ShowMessage(text);
+        } else if (run.moment == TMoment::AfterTheGame) {
+            PostClose(form, run.queuedAfter);
+        }
+    };
+    // Show first: the close goes to the window the window system knows.
+    form.show();
+    if (run.moment == TMoment::BeforeTheFirstMove) PostClose(form, run.queuedAfter);
+    QMetaObject::invokeMethod(&form.Button1, &QPushButton::click, Qt::QueuedConnection);
+    std::optional<TCountdown> countdown;
+    if (run.moment == TMoment::MidChain) countdown.emplace(form, run.rounds, run.queuedAfter);
+
+    // A program that does not leave its loop fails with status 1 instead of hanging.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(20000);
+    outcome.status = RunProgram(form);
+    watchdog.stop();
+
+    outcome.closed = watch.Closed;
+    outcome.gameOn = form.GameOn;
+    if (watch.Closed) {
+        outcome.millisecondsToLeave = watch.Since.elapsed();
+        outcome.boardChangedAfterClose = form.Board != watch.Board;
+        outcome.computerMovedAfterClose = form.RandomState != watch.RandomState;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        outcome.messageBoxLeftOpen |= qobject_cast<QMessageBox*>(window) && window->isVisible();
+    QCoreApplication::removePostedEvents(nullptr);
+    return outcome;
+}
+
+// Each run leaves its loop with status 0 after the close, with no move and no message after it.
+void Check(const TClosingRun& run, const TOutcome& outcome) {
+    const QString what = run.Describe();
+    QVERIFY2(outcome.closed, qPrintable(what));
+    QVERIFY2(outcome.status == 0,
+             qPrintable(what + QStringLiteral(": exit status %1").arg(outcome.status)));
+    QVERIFY2(outcome.messagesAfterClose == 0, qPrintable(what));
+    QVERIFY2(!outcome.boardChangedAfterClose, qPrintable(what));
+    QVERIFY2(!outcome.computerMovedAfterClose, qPrintable(what));
+    QVERIFY2(!outcome.messageBoxLeftOpen, qPrintable(what));
+    QVERIFY2(outcome.gameOn == 0, qPrintable(what));
+    QVERIFY2(outcome.millisecondsToLeave < 5000, qPrintable(what));
+}
+
+} // namespace
+
+class TClosingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void closingAtEachMoment_data() {
+        QTest::addColumn<int>("moment");
+        QTest::addColumn<bool>("queuedAfter");
+        for (const TMoment moment : {TMoment::BeforeTheFirstMove, TMoment::MidChain,
+                                     TMoment::MessageUp, TMoment::AfterTheGame}) {
+            for (const bool queued : {false, true}) {
+                QTest::addRow("%s%s", Name(moment), queued ? ", events queued behind" : "")
+                    << int(moment) << queued;
+            }
+        }
+    }
+
+    void closingAtEachMoment() {
+        QFETCH(int, moment);
+        QFETCH(bool, queuedAfter);
+        const TClosingRun run{TMoment(moment), 6, 500, 5, queuedAfter};
+        const TOutcome outcome = Run(run);
+        Check(run, outcome);
+        if (QTest::currentTestFailed()) return;
+        // A game of size 6 takes at least 11 moves, so mid-chain means before its end.
+        QCOMPARE(outcome.messages,
+                 run.moment == TMoment::MessageUp || run.moment == TMoment::AfterTheGame ? 1 : 0);
+    }
+
+    // Closes at random pump rounds of games of every size; CLOSING_SEED replays a seed.
+    void closingAtRandomMoments() {
+        const QByteArray given = qgetenv("CLOSING_SEED");
+        const uint32_t seed = given.isEmpty() ? 20240605u : given.toUInt();
+        std::mt19937 random(seed);
+        const auto below = [&](uint32_t n) { return int(random() % n); };
+        for (int i = 0; i < 40; ++i) {
+            TClosingRun run;
+            run.moment = TMoment(below(4));
+            run.size = MinBoardSize + below(MaxBoardSize - MinBoardSize + 1);
+            run.strength = 500 + below(101);
+            // Up to a few rounds past the longest game, which then closes after it.
+            run.rounds = below(uint32_t(2 * run.size * run.size - 2 * run.size + 5));
+            run.queuedAfter = below(2) == 1;
+            const TOutcome outcome = Run(run);
+            Check(run, outcome);
+            if (QTest::currentTestFailed()) {
+                qWarning("closing seed %u, run %d", seed, i);
+                return;
+            }
+        }
+    }
+};
+
+OFFSCREEN_TEST_MAIN(TClosingTest)
+#include "closing_test.moc"
