@@ -67,13 +67,20 @@ class TWorker {
             job_.Run();
             return;
         }
-        while (state_.load(std::memory_order_acquire) != Done) Pause();
+        // The worker started and finishes about when this thread does; should they share a
+        // processor, let it run.
+        for (int spin = 0; state_.load(std::memory_order_acquire) != Done; ++spin) {
+            if (spin < 4096)
+                Pause();
+            else
+                std::this_thread::yield();
+        }
         state_.store(Idle, std::memory_order_relaxed);
     }
 
   private:
     enum { Idle, Posted, Running, Done };
-    static constexpr auto Watch = std::chrono::milliseconds(5);
+    static constexpr auto Watch = std::chrono::milliseconds(1);
 
     bool Claim() {
         int expected = Posted;

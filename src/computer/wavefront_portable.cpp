@@ -1,81 +1,45 @@
-// The wavefront kernel in plain C++, for every processor; the compiler vectorises what it can.
+// The wavefront kernel for every processor, on the compiler's generic vectors.
 #include "computer/wavefront.h"
+
+#include <utility>
 
 namespace {
 
 struct TPortable {
-    struct Vec {
-        float x[16];
-    };
-    template <class Op> static Vec Map(Vec a, Vec b, Op op) {
-        Vec r;
-        for (int l = 0; l < 16; ++l) r.x[l] = op(a.x[l], b.x[l]);
-        return r;
-    }
-    template <class Op> static Vec Bits(Vec a, Vec b, Op op) {
-        Vec r;
-        for (int l = 0; l < 16; ++l) {
-            uint32_t u, w;
-            __builtin_memcpy(&u, &a.x[l], 4);
-            __builtin_memcpy(&w, &b.x[l], 4);
-            const uint32_t out = op(u, w);
-            __builtin_memcpy(&r.x[l], &out, 4);
-        }
-        return r;
+    using Vec = float __attribute__((vector_size(64)));
+    using Bits = uint32_t __attribute__((vector_size(64)));
+    // A whole block read or written in place, which may alias the floats it lies on.
+    using Block = float __attribute__((vector_size(64), aligned(64), may_alias));
+
+    static Bits B(Vec a) { return reinterpret_cast<Bits>(a); }
+    static Vec F(Bits a) { return reinterpret_cast<Vec>(a); }
+    template <int By, std::size_t... L> static Vec Rotate(Vec a, std::index_sequence<L...>) {
+        return __builtin_shufflevector(a, a, ((L + By) % 16)...);
     }
     template <int By> static Vec Rotate(Vec a) {
-        Vec r;
-        for (int l = 0; l < 16; ++l) r.x[l] = a.x[(l + By) % 16];
-        return r;
+        return Rotate<By>(a, std::make_index_sequence<16>());
     }
 
-    static Vec Load(const float* p) {
-        Vec r;
-        for (int l = 0; l < 16; ++l) r.x[l] = p[l];
-        return r;
-    }
-    static void Store(float* p, Vec a) {
-        for (int l = 0; l < 16; ++l) p[l] = a.x[l];
-    }
-    static Vec Broadcast(float v) {
-        Vec r;
-        for (float& x : r.x) x = v;
-        return r;
-    }
-    static Vec Add(Vec a, Vec b) {
-        return Map(a, b, [](float x, float y) { return x + y; });
-    }
-    static Vec Sub(Vec a, Vec b) {
-        return Map(a, b, [](float x, float y) { return x - y; });
-    }
-    // A product rounded to float and then the sum: exact here as the fused form is.
+    static Vec Load(const float* p) { return *reinterpret_cast<const Block*>(p); }
+    static void Store(float* p, Vec a) { *reinterpret_cast<Block*>(p) = a; }
+    static Vec Broadcast(float x) { return Vec{} + x; }
+    static Vec Add(Vec a, Vec b) { return a + b; }
+    static Vec Sub(Vec a, Vec b) { return a - b; }
+    // The product rounded to float and then the sum: exact here as the fused form is.
     static Vec MulAdd(Vec a, Vec b, Vec c) {
-        const Vec product = Map(a, b, [](float x, float y) { return x * y; });
-        return Add(product, c);
+        const Vec product = a * b;
+        return product + c;
     }
-    static Vec And(Vec a, Vec b) {
-        return Bits(a, b, [](uint32_t x, uint32_t y) { return x & y; });
-    }
-    static Vec AndNot(Vec a, Vec b) {
-        return Bits(a, b, [](uint32_t x, uint32_t y) { return ~x & y; });
-    }
-    static Vec Or(Vec a, Vec b) {
-        return Bits(a, b, [](uint32_t x, uint32_t y) { return x | y; });
-    }
+    static Vec And(Vec a, Vec b) { return F(B(a) & B(b)); }
+    static Vec AndNot(Vec a, Vec b) { return F(~B(a) & B(b)); }
+    static Vec Or(Vec a, Vec b) { return F(B(a) | B(b)); }
     static Vec Select(Vec mask, Vec a, Vec b) { return Or(And(mask, a), AndNot(mask, b)); }
     static bool Any(Vec a) {
         uint32_t any = 0;
-        for (const float x : a.x) {
-            uint32_t u;
-            __builtin_memcpy(&u, &x, 4);
-            any |= u;
-        }
+        for (int l = 0; l < 16; ++l) any |= B(a)[l];
         return any != 0;
     }
-    static Vec LessEqual(Vec a, Vec b) {
-        return Bits(Map(a, b, [](float x, float y) { return x <= y ? 1.0f : 0.0f; }), a,
-                    [](uint32_t x, uint32_t) { return x != 0 ? ~0u : 0u; });
-    }
+    static Vec LessEqual(Vec a, Vec b) { return reinterpret_cast<Vec>(a <= b); }
     static Vec NextColumn(Vec a) { return Rotate<4>(a); }
     static Vec PreviousColumn(Vec a) { return Rotate<12>(a); }
     static Vec NextRow(Vec a) { return Rotate<1>(a); }

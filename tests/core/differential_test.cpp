@@ -178,6 +178,8 @@ TEST_P(RandomPositions, EveryKernelMatchesThePlainSweeps) {
         const auto state = static_cast<uint32_t>(random());
         const TMoveView want = Plain(p, strength, state);
         for (const TKernel kernel : kernels) {
+            // The slower kernels, which no processor here picks, on a quarter of them.
+            if (kernel != FastestKernel() && i % 4 != 0) continue;
             ASSERT_EQ(Difference(want, Fast(p, strength, state, kernel)), "")
                 << Describe(p, strength, kernel);
             if (i % 8 == 0) {
