@@ -12,14 +12,6 @@
 
 namespace {
 
-bool TwoProcessors() {
-#ifdef __linux__
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set) >= 2;
-#endif
-    return std::thread::hardware_concurrency() >= 2;
-}
-
 // A hint to the processor that this thread is waiting on another.
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -28,13 +20,10 @@ void Pause() {
 }
 
 struct TJob {
-    TKernel kernel;
-    const TLaneFactors* factors;
-    TFieldLanes* lanes;
-    int32_t size;
-    int64_t sweeps;
+    void (*task)(void*, int32_t);
+    void* context;
 
-    void Run() const { RelaxLanes(kernel, factors, lanes, 1, size, sweeps); }
+    void Run() const { task(context, 1); }
 };
 
 // One thread for the whole run. After a job it keeps watching for the next one for a while,
@@ -51,13 +40,15 @@ class TWorker {
         thread_.join();
     }
 
+    // Wakes the worker only if it sleeps: it either sees the job when it last looks before
+    // sleeping, or has said that it sleeps before this looks.
     void Post(const TJob& job) {
-        {
-            const std::lock_guard lock(mutex_);
-            job_ = job;
-            state_.store(Posted, std::memory_order_release);
+        job_ = job;
+        state_.store(Posted);
+        if (sleeping_.load()) {
+            { const std::lock_guard lock(mutex_); }
+            wake_.notify_one();
         }
-        wake_.notify_one();
     }
 
     // Takes the job back if the worker has not begun it, or waits until it is done.
@@ -98,7 +89,9 @@ class TWorker {
             }
             if (!claimed) {
                 std::unique_lock lock(mutex_);
+                sleeping_.store(true);
                 wake_.wait(lock, [&] { return stop_ || state_.load() == Posted; });
+                sleeping_.store(false);
                 if (stop_) return;
                 lock.unlock();
                 if (!Claim()) continue;
@@ -111,19 +104,28 @@ class TWorker {
     std::mutex mutex_;
     std::condition_variable wake_;
     std::atomic<int> state_{Idle};
-    bool stop_ = false;
+    std::atomic<bool> sleeping_{false};
+    bool stop_ = false; // guarded by mutex_
     TJob job_{};
     std::thread thread_;
 };
 
 } // namespace
 
-void RelaxTwoFields(TKernel kernel, const TLaneFactors* factors, TFieldLanes* lanes, int32_t size,
-                    int64_t sweeps) {
-    static const bool parallel = TwoProcessors();
-    if (!parallel) return RelaxLanes(kernel, factors, lanes, 2, size, sweeps);
+bool SecondProcessor() {
+    static const bool second = [] {
+#ifdef __linux__
+        cpu_set_t set;
+        if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set) >= 2;
+#endif
+        return std::thread::hardware_concurrency() >= 2;
+    }();
+    return second;
+}
+
+void RunOnTwoThreads(void (*task)(void* context, int32_t part), void* context) {
     static TWorker worker;
-    worker.Post({kernel, factors + 1, lanes + 1, size, sweeps});
-    RelaxLanes(kernel, factors, lanes, 1, size, sweeps);
+    worker.Post({task, context});
+    task(context, 0);
     worker.Finish();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "computer/kernel.h"
+#include <cstdint>
 
-// Relaxes two fields at once: the second on a worker thread while the caller relaxes the
-// first, when the process may use two processors, or both on the caller's thread otherwise.
-// Returns when both are done.
-void RelaxTwoFields(TKernel kernel, const TLaneFactors* factors, TFieldLanes* lanes, int32_t size,
-                    int64_t sweeps);
+// Whether this process may run on two processors at once.
+bool SecondProcessor();
+
+// Runs task(context, 0) on the calling thread while a worker thread runs task(context, 1), and
+// returns when both are done. Worth it only with a second processor.
+void RunOnTwoThreads(void (*task)(void* context, int32_t part), void* context);

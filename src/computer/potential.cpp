@@ -89,19 +89,37 @@ void ComputePotentialBlue(const TBoardGrid& position, int32_t size, int32_t play
 void ComputeBothPotentials(const TBoardGrid& position, int32_t size, int32_t player,
                            int32_t strength, TBoardGrid& mover, TBoardGrid& opponent,
                            TKernel kernel) {
-    if (kernel == TKernel::Plain || strength < 0) {
-        ComputePotential(position, size, player, strength, mover, kernel);
-        ComputePotential(position, size, 3 - player, strength, opponent, kernel);
+    const int32_t players[2] = {player, 3 - player};
+    TBoardGrid* fields[2] = {&mover, &opponent};
+    if (strength >= 0 && kernel != TKernel::Plain && !SecondProcessor()) {
+        // Alone on one processor: both fields in one pass, each filling the other's gaps.
+        TLaneFactors factors[2];
+        TFieldLanes lanes[2];
+        for (int n = 0; n < 2; ++n)
+            LoadLaneField(position, size, players[n] == 2, players[n], factors[n], lanes[n]);
+        RelaxLanes(kernel, factors, lanes, 2, size, int64_t{strength} + 1);
+        for (int n = 0; n < 2; ++n) StoreLaneField(lanes[n], size, players[n] == 2, *fields[n]);
         return;
     }
-    TLaneFactors factors[2];
-    TFieldLanes lanes[2];
-    const int32_t players[2] = {player, 3 - player};
-    for (int n = 0; n < 2; ++n)
-        LoadLaneField(position, size, players[n] == 2, players[n], factors[n], lanes[n]);
-    RelaxTwoFields(kernel, factors, lanes, size, int64_t{strength} + 1);
-    StoreLaneField(lanes[0], size, players[0] == 2, mover);
-    StoreLaneField(lanes[1], size, players[1] == 2, opponent);
+    struct TBoth {
+        const TBoardGrid& position;
+        int32_t size;
+        const int32_t* players;
+        int32_t strength;
+        TBoardGrid** fields;
+        TKernel kernel;
+    } both{position, size, players, strength, fields, kernel};
+    const auto one = [](void* context, int32_t n) {
+        const TBoth& b = *static_cast<const TBoth*>(context);
+        RelaxField(b.position, b.size, b.players[n] == 2, b.players[n], b.strength, *b.fields[n],
+                   b.kernel);
+    };
+    if (strength >= 0 && SecondProcessor()) {
+        RunOnTwoThreads(one, &both);
+    } else {
+        one(&both, 0);
+        one(&both, 1);
+    }
 }
 
 void ComputePotential(const TBoardGrid& position, int32_t size, int32_t player, int32_t strength,
