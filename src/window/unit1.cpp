@@ -195,10 +195,14 @@ void TForm1::ComputerMove(int32_t player) {
     PlayMove(ChooseMove(Board, BoardSize, player, barre.value(), RandomState));
 }
 
+// The game ends before the message shows rather than after: the toolkit handles the rest of the
+// events that came with the one dismissing the box before the box returns, and those must find
+// the game over (a press plays nothing) and may start a new one that stays on. While the box is
+// up the window takes no input, so nothing else can tell the difference.
 void TForm1::AnnounceWinner() {
+    GameOn = 0;
     ShowMessage(QStringLiteral("Le joueur ") + QString::number(CurrentPlayer) +
                 QStringLiteral(" a gagné !"));
-    GameOn = 0;
 }
 
 void TForm1::DrawBoard() {

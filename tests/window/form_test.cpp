@@ -369,6 +369,54 @@ class TForm1Test : public QObject {
         QCOMPARE(game.form.RandomState, state);
     }
 
+    void eventsBehindTheAnswerToTheWinnerMessage_data() {
+        QTest::addColumn<bool>("newGame");
+        QTest::newRow("a press on the board") << false;
+        QTest::newRow("a new game") << true;
+    }
+
+    // The events that come with the one dismissing the winner message are handled before its
+    // box returns: a press there plays nothing, and a new game started there stays on.
+    void eventsBehindTheAnswerToTheWinnerMessage() {
+        QFETCH(bool, newGame);
+        TGame game;
+        game.StartHumanGame(3);
+        Cell(game.form.Board, 1, 1) = 1;
+        Cell(game.form.Board, 1, 3) = 1;
+        game.Hover({3, 3});
+        game.form.ShowMessage = [&](const QString& text) {
+            game.messages << text;
+            QMetaObject::invokeMethod(
+                &game.form,
+                [] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (box) box->button(QMessageBox::Ok)->click();
+                },
+                Qt::QueuedConnection);
+            if (newGame) {
+                QMetaObject::invokeMethod(&game.form.Button1, &QPushButton::click,
+                                          Qt::QueuedConnection);
+            } else {
+                QCoreApplication::postEvent(&game.form.Image1,
+                                            new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
+                                                            QPointF(5, 5), Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+            }
+            ShowMessage(text);
+        };
+        game.form.PlayMove({1, 5});
+        QCOMPARE(game.messages, QStringList{Player1Wins});
+        if (newGame) {
+            QCOMPARE(game.form.GameOn, -1);
+            QVERIFY(game.form.Board == InitialBoard(3));
+        } else {
+            QCOMPARE(game.form.GameOn, 0);
+            QCOMPARE(Cell(game.form.Board, 3, 3), 0);
+            QCOMPARE(MoveCount(game.form), 3);
+        }
+        QTest::mouseRelease(&game.form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
     void messageBox() {
         QString title, text;
         int buttons = 0;
