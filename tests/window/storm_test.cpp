@@ -1,0 +1,705 @@
+// A seeded storm of a person's events on the real window: pointer moves and presses with every
+// button on and off the board view, drags, wheels, keys, texts pasted into the size control,
+// new games, both boxes, strength changes, winner messages answered at once or later. Most of
+// it arrives inside the event pump of a chain of computer moves. The state is checked after
+// every event; a failure prints its seed and the events delivered, and STORM_SEED replays it.
+#include "rules/board.h"
+#include "window/board_picture.h"
+#include "window/message_box.h"
+#include "window/unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+#include <QtTest>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Runs a hook after every event that it delivers, at every depth of nesting.
+class TCheckedApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    std::function<void(QEvent::Type)> AfterEvent;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        const bool handled = QApplication::notify(receiver, event);
+        if (AfterEvent) AfterEvent(type);
+        return handled;
+    }
+};
+
+// Events that only the event loop delivers, and the repaints the window forces at moments of
+// its own choosing. Others, such as the font change a label sends in the middle of a new game,
+// come in the middle of a handler's work, where no person can see the state.
+bool FromTheEventLoop(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+    case QEvent::Timer:
+    case QEvent::MetaCall:
+    case QEvent::UpdateRequest:
+    case QEvent::LayoutRequest:
+    case QEvent::Paint:
+        return true;
+    default:
+        return type >= QEvent::User;
+    }
+}
+
+// The dots that the player's links join to its low goal edge reach the high one: a flood fill
+// of its own, apart from the program's connection test.
+bool Joins(const TBoardGrid& board, int32_t n, int32_t player) {
+    TBoardGrid seen{};
+    std::vector<TGridPoint> todo;
+    for (int32_t i = 1; i < 2 * n; i += 2)
+        todo.push_back(player == 1 ? TGridPoint{i, 0} : TGridPoint{0, i});
+    for (const TGridPoint d : todo) Cell(seen, d) = 1;
+    while (!todo.empty()) {
+        const TGridPoint d = todo.back();
+        todo.pop_back();
+        if ((player == 1 ? d.y : d.x) == 2 * n) return true;
+        for (const auto [dx, dy] : std::array<TGridPoint, 4>{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}}) {
+            const TGridPoint next{d.x + 2 * dx, d.y + 2 * dy};
+            if (next.x < 0 || next.y < 0 || next.x > 2 * n || next.y > 2 * n) continue;
+            if (Cell(board, d.x + dx, d.y + dy) != player || Cell(seen, next) != 0) continue;
+            Cell(seen, next) = 1;
+            todo.push_back(next);
+        }
+    }
+    return false;
+}
+
+bool SamePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format() || a.bytesPerLine() != b.bytesPerLine())
+        return a == b;
+    return std::memcmp(a.constBits(), b.constBits(), std::size_t(a.sizeInBytes())) == 0 || a == b;
+}
+
+QString WinnerMessage(int32_t player) {
+    return QStringLiteral(u"Le joueur %1 a gagn\u00e9 !").arg(player);
+}
+
+// Texts a person may paste into the size control, in UTF-8.
+constexpr std::array PastedTexts{"",
+                                 "abc",
+                                 "-",
+                                 "+",
+                                 "+7",
+                                 "-5",
+                                 "7.5",
+                                 "7,5",
+                                 "1e1",
+                                 " 7",
+                                 "7 ",
+                                 "0",
+                                 "3",
+                                 "10",
+                                 "11",
+                                 "2",
+                                 "08",
+                                 "0x8",
+                                 "+-3",
+                                 "99999999999",
+                                 "-99999999999",
+                                 "2147483647",
+                                 "2147483648",
+                                 "4294967299",
+                                 "-2147483648",
+                                 "\t5",
+                                 "5\n",
+                                 "\u0663",
+                                 "\u0667",
+                                 "\uff17",
+                                 "\u096a",
+                                 "\u07c3",
+                                 "3\u0663",
+                                 "\u2167",
+                                 "\u00bd",
+                                 "\u00e9t\u00e9"};
+
+struct TKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    const char* name;
+};
+
+// Keys a person may press, on whichever control has the focus.
+const std::vector<TKey>& Keys() {
+    static const std::vector<TKey> keys{
+        {Qt::Key_0, {}, "0", "0"},
+        {Qt::Key_3, {}, "3", "3"},
+        {Qt::Key_5, {}, "5", "5"},
+        {Qt::Key_1, {}, "1", "1"},
+        {Qt::Key_9, {}, "9", "9"},
+        {Qt::Key_Plus, {}, "+", "+"},
+        {Qt::Key_Minus, {}, "-", "-"},
+        {Qt::Key_Period, {}, ".", "."},
+        {Qt::Key_Comma, {}, ",", ","},
+        {Qt::Key_A, {}, "a", "a"},
+        {Qt::Key_Z, Qt::ShiftModifier, "Z", "Z"},
+        {Qt::Key_unknown, {}, QString::fromUtf8("\u0663"), "arabic-3"},
+        {Qt::Key_unknown, {}, QString::fromUtf8("\uff15"), "fullwidth-5"},
+        {Qt::Key_Backspace, {}, "\b", "Backspace"},
+        {Qt::Key_Delete, {}, "\x7f", "Delete"},
+        {Qt::Key_Left, {}, "", "Left"},
+        {Qt::Key_Right, {}, "", "Right"},
+        {Qt::Key_Up, {}, "", "Up"},
+        {Qt::Key_Down, {}, "", "Down"},
+        {Qt::Key_PageUp, {}, "", "PageUp"},
+        {Qt::Key_PageDown, {}, "", "PageDown"},
+        {Qt::Key_Home, {}, "", "Home"},
+        {Qt::Key_End, {}, "", "End"},
+        {Qt::Key_Return, {}, "\r", "Return"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", "Enter"},
+        {Qt::Key_Escape, {}, "\x1b", "Escape"},
+        {Qt::Key_Space, {}, " ", "Space"},
+        {Qt::Key_Tab, {}, "\t", "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "", "Backtab"},
+        {Qt::Key_A, Qt::ControlModifier, "\x01", "Ctrl+A"},
+        {Qt::Key_X, Qt::ControlModifier, "\x18", "Ctrl+X"},
+        {Qt::Key_V, Qt::ControlModifier, "\x16", "Ctrl+V"},
+        {Qt::Key_Z, Qt::ControlModifier, "\x1a", "Ctrl+Z"},
+    };
+    return keys;
+}
+
+constexpr std::array<Qt::MouseButton, 5> Buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+                                                 Qt::BackButton, Qt::ForwardButton};
+constexpr std::array<char, 5> ButtonNames{'L', 'R', 'M', 'B', 'F'};
+
+// An action of the person, delivered by the event loop.
+class TActionEvent : public QEvent {
+  public:
+    explicit TActionEvent(std::function<void()> perform)
+        : QEvent(QEvent::Type(QEvent::User + 1)), Perform(std::move(perform)) {}
+    std::function<void()> Perform;
+};
+
+struct TStats {
+    int actions = 0;
+    int checks = 0;
+    int links = 0;
+    int newGames = 0;
+    int nestedNewGames = 0; // started inside the event pump of a move or a nested loop
+    int nestedActions = 0;
+    int messages = 0;
+    int answeredLater = 0;
+    int beeps = 0;
+    int deepestNesting = 0;
+};
+
+// The person and the referee of one seed.
+class TStorm : public QObject {
+  public:
+    TStorm(uint32_t seed, int budget) : Seed(seed), Budget(budget), Random(seed) {}
+
+    // Runs the storm to its end; returns the first broken rule, or nothing.
+    std::optional<QString> Run(TCheckedApplication& application) {
+        Form.emplace();
+        TForm1& form = *Form;
+        form.ShowMessage = [this](const QString& text) { Message(text); };
+        form.val.Beep = [this] { ++Stats.beeps; };
+        QObject::connect(&form.Button1, &QPushButton::clicked, this, [this] {
+            ++Stats.newGames;
+            Stats.nestedNewGames += Nesting > 1;
+        });
+        form.barre.setValue(500 + Below(101));
+        form.show();
+        if (!QTest::qWaitForWindowActive(&form)) return QStringLiteral("the window is not active");
+        Window = form.windowHandle();
+        Previous.reset();
+        application.AfterEvent = [this](QEvent::Type type) {
+            if (FromTheEventLoop(type)) Check();
+        };
+        Post([this] { Tick(); });
+        while (!Ended) QCoreApplication::processEvents();
+        application.AfterEvent = nullptr;
+        QCoreApplication::removePostedEvents(this);
+        Check();
+        Form.reset();
+        return Failure;
+    }
+
+    // The events delivered, in lines of about 100 characters.
+    QString Log() const {
+        QString log, line;
+        for (const QString& token : Delivered) {
+            if (line.size() + token.size() > 100) {
+                log += line + u'\n';
+                line.clear();
+            }
+            line += token + u' ';
+        }
+        return log + line;
+    }
+    TStats Stats;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User + 1) return QObject::event(event);
+        ++Nesting;
+        Stats.deepestNesting = std::max(Stats.deepestNesting, Nesting);
+        static_cast<TActionEvent*>(event)->Perform();
+        --Nesting;
+        return true;
+    }
+
+  private:
+    uint32_t Seed;
+    int Budget;
+    std::mt19937 Random;
+    std::optional<TForm1> Form;
+    QWindow* Window = nullptr;
+    QStringList Delivered;
+    std::optional<QString> Failure;
+    bool Ended = false;
+    int Nesting = 0;
+
+    // What the referee knows of the game.
+    bool Started = false;
+    int InMessage = 0;
+    struct TWin {
+        TBoardGrid board;
+        int32_t size;
+        int32_t winner;
+    };
+    std::optional<TWin> LastWin;
+    // The state last found sound, to skip checking an unchanged one.
+    struct TSeen {
+        TBoardGrid board;
+        int32_t size, player, gameOn;
+        TGridPoint hover;
+        qint64 bitmap;
+        bool started, boxUp;
+        friend bool operator==(const TSeen&, const TSeen&) = default;
+    };
+    std::optional<TSeen> Previous;
+    QImage Fresh;
+
+    // The program's winner message box is on the screen.
+    bool BoxUp() const {
+        return InMessage > 0 && qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    }
+    // The window system holds back input to a window under a modal box. Qt's own check behind
+    // it lets double presses and wheels through, so the person's events go through this one.
+    bool HeldBack() const {
+        const QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal != &*Form && !QApplication::activePopupWidget();
+    }
+
+    int Below(int n) { return int(Random() % uint32_t(n)); }
+    bool Chance(int percent) { return Below(100) < percent; }
+
+    void Post(std::function<void()> perform) {
+        QCoreApplication::postEvent(this, new TActionEvent(std::move(perform)));
+    }
+    // Posts an action that logs itself when delivered.
+    void PostLogged(QString token, std::function<void()> perform) {
+        ++Stats.actions;
+        Post([this, token = std::move(token), perform = std::move(perform)] {
+            Delivered << token;
+            Stats.nestedActions += Nesting > 1;
+            perform();
+        });
+    }
+
+    void Fail(const QString& what) {
+        if (Failure) return;
+        Failure = Delivered.isEmpty() ? what
+                                      : QStringLiteral("%1, in event %2 (%3)")
+                                            .arg(what)
+                                            .arg(Delivered.size())
+                                            .arg(Delivered.back());
+    }
+
+    // ---- the person
+
+    // A burst of actions now and then the next tick: one burst for each round of the event
+    // pump, so that actions keep arriving while the computer plays.
+    void Tick() {
+        if (Failure || Stats.actions >= Budget) {
+            Ended = true;
+            Post([this] { Finish(); });
+            return;
+        }
+        for (int i = Below(5); i > 0; --i) PostAction();
+        Post([this] { Tick(); });
+    }
+
+    // Once the budget is spent: answers what is still open until the storm unwinds.
+    void Finish() {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+        Post([this] { Finish(); });
+    }
+
+    // x is drawn before y: one draw a statement, so that a seed gives the same events
+    // whichever order the compiler evaluates arguments in.
+    QPoint PixelIn(QRect area) {
+        const int x = area.left() + Below(area.width());
+        const int y = area.top() + Below(area.height());
+        return {x, y};
+    }
+    QPoint AnyPixel() { return PixelIn(Form->rect()); }
+    // Mostly on the board of the size in play, else anywhere on the board view.
+    QPoint BoardPixel() {
+        const QPoint view = Form->Image1.mapTo(&*Form, QPoint());
+        if (Chance(20)) return view + PixelIn(Form->Image1.rect());
+        const int span = 40 * Form->BoardSize + 3;
+        return view + PixelIn({0, 0, span, span});
+    }
+    QPoint PixelOf(const QWidget& control) {
+        return control.mapTo(&*Form, PixelIn(control.rect()));
+    }
+    std::size_t PickButton() {
+        const int r = Below(100);
+        return r < 50 ? 0 : r < 70 ? 1 : r < 85 ? 2 : r < 93 ? 3 : 4;
+    }
+    static QString At(QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); }
+
+    void PostAction() {
+        const int r = Below(100);
+        if (r < 34) {
+            const QPoint p = Chance(85) ? BoardPixel() : AnyPixel();
+            PostLogged("m" + At(p), [this, p] { Mouse(QEvent::MouseMove, p, Qt::NoButton, {}); });
+        } else if (r < 48) {
+            const std::size_t b = PickButton();
+            const QPoint p = Chance(65) ? BoardPixel() : AnyPixel();
+            PostLogged(QStringLiteral("p") + QLatin1Char(ButtonNames[b]) + At(p),
+                       [this, b, p] { Click(p, Buttons[b]); });
+        } else if (r < 52) {
+            const std::size_t b = PickButton();
+            const QPoint p = BoardPixel();
+            PostLogged(QStringLiteral("d") + QLatin1Char(ButtonNames[b]) + At(p), [this, b, p] {
+                Click(p, Buttons[b]);
+                Mouse(QEvent::MouseButtonDblClick, p, Buttons[b], Buttons[b]);
+                Mouse(QEvent::MouseButtonRelease, p, Buttons[b], {});
+            });
+        } else if (r < 56) {
+            // A drag from the board, out of the window and back.
+            const std::size_t b = PickButton();
+            std::vector<QPoint> path{BoardPixel()};
+            for (int i = 1 + Below(4); i > 0; --i) path.push_back(PixelIn({-60, -60, 600, 660}));
+            QString token = QStringLiteral("g") + QLatin1Char(ButtonNames[b]);
+            for (const QPoint p : path) token += ">" + At(p);
+            PostLogged(token, [this, b, path] {
+                const Qt::MouseButton button = Buttons[b];
+                Mouse(QEvent::MouseButtonPress, path.front(), button, button);
+                for (std::size_t i = 1; i < path.size(); ++i)
+                    Mouse(QEvent::MouseMove, path[i], Qt::NoButton, button);
+                Mouse(QEvent::MouseButtonRelease, path.back(), button, {});
+            });
+        } else if (r < 59) {
+            const QPoint p = AnyPixel();
+            const int notches = 1 + Below(2);
+            const int delta = (Below(2) ? 120 : -120) * notches;
+            PostLogged(QStringLiteral("w%1@%2").arg(delta).arg(At(p)), [this, p, delta] {
+                if (HeldBack()) return;
+                QWheelEvent wheel(p, Window->mapToGlobal(QPointF(p)), {}, {0, delta}, {}, {},
+                                  Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(Window, &wheel);
+            });
+        } else if (r < 62) {
+            const QPoint p = PixelOf(Form->Button1);
+            PostLogged("n" + At(p), [this, p] { Click(p, Qt::LeftButton); });
+        } else if (r < 70) {
+            const QCheckBox& box = r < 66 ? Form->case1 : Form->case2;
+            const QPoint p = PixelOf(box);
+            PostLogged((r < 66 ? "c1@" : "c2@") + At(p), [this, p] { Click(p, Qt::LeftButton); });
+        } else if (r < 80) {
+            const TKey key = Keys()[std::size_t(Below(int(Keys().size())))];
+            PostLogged(QString("k") + key.name, [this, key] { Key(key); });
+        } else if (r < 85) {
+            QString text;
+            if (Chance(60)) {
+                text = QString::fromUtf8(PastedTexts[std::size_t(Below(int(PastedTexts.size())))]);
+            } else {
+                static const QString pool = QStringLiteral(u"0123456789+-.,e x\u0663\uff17");
+                for (int i = Below(12); i > 0; --i) text += pool[Below(int(pool.size()))];
+            }
+            // Into the text, left of the arrows.
+            const QPoint p = Form->val.mapTo(
+                &*Form, PixelIn({2, 2, Form->val.width() - 20, Form->val.height() - 4}));
+            PostLogged("t'" + text + "'", [this, p, text] { Paste(p, text); });
+        } else if (r < 89) {
+            const int value = Chance(85) ? 500 + Below(101) : 500 + Below(3501);
+            PostLogged(QStringLiteral("s%1").arg(value), [this, value] {
+                // The slider can only be moved while no box or menu holds the input.
+                if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+                    Form->barre.setValue(value);
+            });
+        } else if (r < 98) {
+            const int how = Below(5);
+            static constexpr std::array<const char*, 5> hows{"Return", "Escape", "Space", "OK",
+                                                             "close"};
+            PostLogged(QString("a") + hows[std::size_t(how)], [this, how] { Answer(how); });
+        } else {
+            const QPoint p = PixelOf(Form->val);
+            PostLogged("menu" + At(p), [this, p] { Click(p, Qt::RightButton); });
+        }
+    }
+
+    void Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        if (HeldBack()) return;
+        QMouseEvent event(type, p, Window->mapToGlobal(QPointF(p)), button, buttons, {});
+        QCoreApplication::sendEvent(Window, &event);
+    }
+    void Click(QPoint p, Qt::MouseButton button) {
+        Mouse(QEvent::MouseButtonPress, p, button, button);
+        Mouse(QEvent::MouseButtonRelease, p, button, {});
+    }
+    void Key(const TKey& key, QWindow* window = nullptr) {
+        if (!window && HeldBack()) return;
+        QWindow* to = window ? window : Window;
+        QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
+        QCoreApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, key.text);
+        QCoreApplication::sendEvent(to, &release);
+    }
+    // A click into the size control, everything selected and the text pasted over it.
+    void Paste(QPoint p, const QString& text) {
+        Click(p, Qt::LeftButton);
+        Key({Qt::Key_A, Qt::ControlModifier, "\x01", ""});
+        QGuiApplication::clipboard()->setText(text);
+        Key({Qt::Key_V, Qt::ControlModifier, "\x16", ""});
+    }
+    // Dismisses the winner message if it is up, the way the person chose.
+    void Answer(int how) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle()) return;
+        QWindow* window = box->windowHandle();
+        switch (how) {
+        case 0:
+            Key({Qt::Key_Return, {}, "\r", ""}, window);
+            break;
+        case 1:
+            Key({Qt::Key_Escape, {}, "\x1b", ""}, window);
+            break;
+        case 2:
+            Key({Qt::Key_Space, {}, " ", ""}, window);
+            break;
+        case 3: {
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            const QPoint at = ok->mapTo(box, ok->rect().center());
+            QMouseEvent press(QEvent::MouseButtonPress, at, window->mapToGlobal(QPointF(at)),
+                              Qt::LeftButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(window, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, window->mapToGlobal(QPointF(at)),
+                                Qt::LeftButton, {}, {});
+            QCoreApplication::sendEvent(window, &release);
+            break;
+        }
+        default: {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window, &close);
+        }
+        }
+    }
+
+    // The winner message: answered at once, or shown in the program's own box until the
+    // person answers it.
+    void Message(const QString& text) {
+        TForm1& form = *Form;
+        ++Stats.messages;
+        const int32_t winner = form.CurrentPlayer;
+        if (BoxUp()) Fail("a winner message while another is up");
+        if (text != WinnerMessage(winner)) Fail("the winner message reads " + text);
+        if (!Joins(form.Board, form.BoardSize, winner) ||
+            Joins(form.Board, form.BoardSize, 3 - winner))
+            Fail(QStringLiteral("player %1 is announced without its chain alone").arg(winner));
+        LastWin = TWin{form.Board, form.BoardSize, winner};
+        if (Chance(50)) return;
+        ++Stats.answeredLater;
+        ++InMessage;
+        ShowMessage(text);
+        --InMessage;
+        // The window system gives the main window its focus back.
+        form.activateWindow();
+    }
+
+    // ---- the referee
+
+    void Check() {
+        if (!Form || Failure) return;
+        const TForm1& form = *Form;
+        Started = Started || form.GameOn == -1;
+        const TSeen seen{form.Board,  form.BoardSize,  form.CurrentPlayer,
+                         form.GameOn, form.HoverPoint, form.BoardBitmap.cacheKey(),
+                         Started,     BoxUp()};
+        if (Previous && *Previous == seen) return;
+        // Most events move the pointer and leave the picture as it was.
+        const bool samePicture = Previous && Previous->board == seen.board &&
+                                 Previous->size == seen.size && Previous->bitmap == seen.bitmap &&
+                                 Previous->started == seen.started;
+        ++Stats.checks;
+        if (Previous) {
+            for (int32_t x = 1; x < 2 * form.BoardSize; ++x)
+                for (int32_t y = 1; y < 2 * form.BoardSize; ++y)
+                    Stats.links +=
+                        Cell(Previous->board, x, y) == Free && Cell(form.Board, x, y) > 0;
+        }
+        if (const std::optional<QString> broken = Broken(form, samePicture)) {
+            Fail(*broken);
+            return;
+        }
+        Previous = seen;
+    }
+
+    std::optional<QString> Broken(const TForm1& form, bool samePicture) {
+        const int32_t n = form.BoardSize;
+        if (n < MinBoardSize || n > MaxBoardSize) return QStringLiteral("BoardSize %1").arg(n);
+        if (form.CurrentPlayer != 1 && form.CurrentPlayer != 2)
+            return QStringLiteral("CurrentPlayer %1").arg(form.CurrentPlayer);
+        if (form.GameOn != 0 && form.GameOn != -1)
+            return QStringLiteral("GameOn %1").arg(form.GameOn);
+        for (int32_t x = -1; x <= 22; ++x) {
+            for (int32_t y = -1; y <= 22; ++y) {
+                const int32_t v = Cell(form.Board, x, y);
+                const bool inside = x >= 0 && y >= 0 && x <= 2 * n && y <= 2 * n;
+                const bool edgeX = x == 0 || x == 2 * n, edgeY = y == 0 || y == 2 * n;
+                bool sound;
+                if (!inside || (x + y) % 2 != 0)
+                    sound = v == 0;
+                else if (edgeX && edgeY)
+                    sound = v == Blocked;
+                else if (edgeY)
+                    sound = v == 1;
+                else if (edgeX)
+                    sound = v == 2;
+                else
+                    sound = v == 0 || v == 1 || v == 2;
+                if (!sound)
+                    return QStringLiteral("Board (%1, %2) holds %3 at size %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(v)
+                        .arg(n);
+            }
+        }
+        if (form.HoverPoint.x != 0 && !IsInteriorCrossing(form.HoverPoint, n))
+            return QStringLiteral("HoverPoint (%1, %2) is no crossing of the board")
+                .arg(form.HoverPoint.x)
+                .arg(form.HoverPoint.y);
+
+        const bool red = Joins(form.Board, n, 1), blue = Joins(form.Board, n, 2);
+        if (Started && form.GameOn == 0) {
+            if (!LastWin) return QStringLiteral("a game ended without a winner message");
+            const int32_t winner = LastWin->winner;
+            if (form.Board != LastWin->board || n != LastWin->size)
+                return QStringLiteral("the board changed after player %1 won").arg(winner);
+            if (form.CurrentPlayer != winner)
+                return QStringLiteral("player %1 won but player %2 is to move")
+                    .arg(winner)
+                    .arg(form.CurrentPlayer);
+            if (!(winner == 1 ? red && !blue : blue && !red))
+                return QStringLiteral("player %1 won without its chain alone").arg(winner);
+        } else if (form.GameOn == -1 && (red || blue)) {
+            return QStringLiteral("player %1 joins its edges and the game goes on")
+                .arg(red ? 1 : 2);
+        }
+
+        if (samePicture) {
+        } else if (Started) {
+            if (Fresh.size() != form.BoardBitmap.size())
+                Fresh = QImage(form.BoardBitmap.size(), QImage::Format_RGB32);
+            DrawBoardPicture(Fresh, form.Board, n);
+            if (!SamePixels(Fresh, form.BoardBitmap))
+                return QStringLiteral("BoardBitmap is not a drawing of Board");
+        } else {
+            TBoardGrid initial;
+            InitBoard(initial, MaxBoardSize);
+            if (form.Board != initial || n != MaxBoardSize)
+                return QStringLiteral("the board changed before the first game");
+            QImage white(form.BoardBitmap.size(), QImage::Format_RGB32);
+            white.fill(Qt::white);
+            if (white != form.BoardBitmap)
+                return QStringLiteral("BoardBitmap is drawn before the first game");
+        }
+        return std::nullopt;
+    }
+};
+
+std::vector<uint32_t> Seeds() {
+    const QByteArray given = qgetenv("STORM_SEED");
+    if (!given.isEmpty()) return {given.toUInt()};
+    return {1, 2, 3, 4};
+}
+
+int Budget() {
+    const QByteArray given = qgetenv("STORM_ACTIONS");
+    return given.isEmpty() ? 2500 : given.toInt();
+}
+
+TCheckedApplication* Application = nullptr;
+
+// The offscreen platform's notes on what it cannot do (raise a window, grab the keyboard for a
+// menu) would fill the output; everything else goes on to Qt Test.
+QtMessageHandler QtTestHandler = nullptr;
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    QtTestHandler(type, context, text);
+}
+
+} // namespace
+
+class TStormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QtTestHandler = qInstallMessageHandler(QuietHandler); }
+    void cleanupTestCase() { qInstallMessageHandler(QtTestHandler); }
+
+    void storm_data() {
+        QTest::addColumn<uint32_t>("seed");
+        for (const uint32_t seed : Seeds()) QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void storm() {
+        QFETCH(uint32_t, seed);
+        QElapsedTimer clock;
+        clock.start();
+        TStorm storm(seed, Budget());
+        const std::optional<QString> failure = storm.Run(*Application);
+        const TStats& s = storm.Stats;
+        qInfo("seed %u: %d actions (%d inside a pump or nested loop, %d deep at most), %d states "
+              "checked, %d links, %d new games (%d nested), %d wins (%d answered later), %d beeps, "
+              "%lld ms",
+              seed, s.actions, s.nestedActions, s.deepestNesting, s.checks, s.links, s.newGames,
+              s.nestedNewGames, s.messages, s.answeredLater, s.beeps, clock.elapsed());
+        if (failure) {
+            qWarning().noquote() << "events delivered:\n" + storm.Log();
+            QFAIL(qPrintable(
+                QStringLiteral("seed %1: %2 (replay with STORM_SEED=%1)").arg(seed).arg(*failure)));
+        }
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TCheckedApplication application(argc, argv);
+    Application = &application;
+    TStormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "storm_test.moc"
