@@ -26,8 +26,9 @@ template <class Ops> struct TWavefront {
     static constexpr float SnapAt = 12288.0f;     // 1.5 * 2^13, where the spacing is 1/1024
     static constexpr float RoundAt = 12582912.0f; // 1.5 * 2^23, where the spacing is 1
     static constexpr int64_t RampRounds = 11;     // 2i + j reaches 33 in the padded lanes
-    static constexpr int64_t QuietRounds = 14;    // 42 steps hold two whole sweeps
-    static constexpr int64_t ProbeRounds = 64;
+    static constexpr int64_t QuietRounds = 12;    // the sweeps of a round's lanes span 12
+    static constexpr int64_t ProbeRounds = QuietRounds + 2;
+    static constexpr int64_t PeriodRounds = 64;
 
     // RoundAt + round(d * factor).
     static Vec Rounded(Vec d, Vec factor) {
@@ -42,12 +43,15 @@ template <class Ops> struct TWavefront {
         const float (*offsets)[3][16]; // [u][c]: 2i + j of every lane
     };
 
-    // Ramp rounds mask the lanes outside the sweeps; tracked rounds also collect every share.
-    enum TRound { Ramp, Full, Tracked };
+    // Ramp rounds mask the lanes outside the sweeps. Save rounds also keep what every visit
+    // leaves in its dot, which is that dot's value at the end of its sweep, and Compare rounds
+    // also note where that differs from the sweep before.
+    enum TRound { Ramp, Full, Save, Compare };
 
     // Block [rho][c] holds edge dots only where rho is 0 or N mod 3.
     template <int U, int C, int EdgeRho, TRound Kind, bool Short>
-    static void Visit(Vec (&v)[3][3], const TLaneFactors& f, Vec& changed, const TWindow& w) {
+    static void Visit(Vec (&v)[3][3], Vec (&ends)[3][3], const TLaneFactors& f, Vec& changed,
+                      const TWindow& w) {
         constexpr int Rho = (U + C) % 3;
         constexpr bool Edges = Rho == 0 || Rho == EdgeRho;
         Vec across = Ops::Load(f.across[Rho][C]);
@@ -74,17 +78,15 @@ template <class Ops> struct TWavefront {
         const Vec ua = Rounded(Ops::Sub(a, dot), across);
         const Vec ta = Ops::Sub(ua, round);
         a = Ops::Sub(a, ta);
-        Vec tb;
         if constexpr (Short) {
             // The same sums regrouped so that fewer of them wait on each other: every
             // intermediate is a whole number below 2^24.
             const Vec ub = Rounded(Ops::Sub(Ops::Add(Ops::Sub(b, dot), round), ua), forward);
-            tb = Ops::Sub(ub, round);
             b = Ops::Sub(Ops::Add(b, round), ub);
             v[Rho][C] = Ops::Add(Ops::Sub(Ops::Add(dot, ta), round), ub);
         } else {
             dot = Ops::Add(dot, ta);
-            tb = Ops::Sub(Rounded(Ops::Sub(b, dot), forward), round);
+            const Vec tb = Ops::Sub(Rounded(Ops::Sub(b, dot), forward), round);
             b = Ops::Sub(b, tb);
             v[Rho][C] = Ops::Add(dot, tb);
         }
@@ -97,41 +99,51 @@ template <class Ops> struct TWavefront {
             v[Rho + 1][C] = b;
         else
             v[0][C] = Ops::PreviousRow(b);
-        if constexpr (Kind == Tracked) changed = Ops::Or(changed, Ops::Or(ta, tb));
+        if constexpr (Kind == Compare)
+            changed = Ops::Or(changed, Ops::Xor(v[Rho][C], ends[Rho][C]));
+        if constexpr (Kind == Save || Kind == Compare) ends[Rho][C] = v[Rho][C];
     }
 
+    template <std::size_t Fields> struct TState {
+        Vec v[Fields][3][3];
+        Vec ends[Fields][3][3]; // what the last Save or Compare round left in every dot
+    };
+
     template <std::size_t Fields, int EdgeRho, TRound Kind, int U>
-    static void Step(Vec (&v)[Fields][3][3], const TLaneFactors* f, Vec& changed, TWindow w) {
+    static void Step(TState<Fields>& state, const TLaneFactors* f, Vec& changed, TWindow w) {
         constexpr bool ShortChains = Fields == 1;
         w.step += static_cast<float>(U);
         w.oldest += static_cast<float>(U);
         for (std::size_t n = 0; n < Fields; ++n)
-            Visit<U, 0, EdgeRho, Kind, ShortChains>(v[n], f[n], changed, w);
+            Visit<U, 0, EdgeRho, Kind, ShortChains>(state.v[n], state.ends[n], f[n], changed, w);
         for (std::size_t n = 0; n < Fields; ++n)
-            Visit<U, 1, EdgeRho, Kind, ShortChains>(v[n], f[n], changed, w);
+            Visit<U, 1, EdgeRho, Kind, ShortChains>(state.v[n], state.ends[n], f[n], changed, w);
         for (std::size_t n = 0; n < Fields; ++n)
-            Visit<U, 2, EdgeRho, Kind, ShortChains>(v[n], f[n], changed, w);
+            Visit<U, 2, EdgeRho, Kind, ShortChains>(state.v[n], state.ends[n], f[n], changed, w);
     }
 
     template <std::size_t Fields, int EdgeRho, TRound Kind>
-    static Vec RunRound(Vec (&v)[Fields][3][3], const TLaneFactors* f, const TWindow& w) {
+    static Vec RunRound(TState<Fields>& state, const TLaneFactors* f, const TWindow& w) {
         Vec changed = Ops::Broadcast(0.0f);
-        Step<Fields, EdgeRho, Kind, 0>(v, f, changed, w);
-        Step<Fields, EdgeRho, Kind, 1>(v, f, changed, w);
-        Step<Fields, EdgeRho, Kind, 2>(v, f, changed, w);
+        Step<Fields, EdgeRho, Kind, 0>(state, f, changed, w);
+        Step<Fields, EdgeRho, Kind, 1>(state, f, changed, w);
+        Step<Fields, EdgeRho, Kind, 2>(state, f, changed, w);
         return changed;
     }
 
-    // Stops early once every exchange of two whole sweeps moved nothing: the second of them
-    // then changed no cell, and neither would any later one. Shares are collected only in
-    // the last QuietRounds of every ProbeRounds, which catches that a little later and costs
-    // less.
+    // Stops early once a whole sweep changed nothing, as every later one would change nothing
+    // either. A lane's visit in round r belongs to sweep r - k for its own k in 0 .. 11, so
+    // when twelve Compare rounds in a row find every dot as the round before left it, some
+    // sweep ended each cell as the sweep before it did, and the ends kept are the result.
+    // Only the last ProbeRounds of every PeriodRounds look, which finds it a little later and
+    // costs less.
     template <std::size_t Fields, int EdgeRho>
     static void Relax(const TLaneFactors* f, TFieldLanes* lanes, int64_t sweeps) {
-        Vec v[Fields][3][3];
+        TState<Fields> state;
         for (std::size_t n = 0; n < Fields; ++n)
             for (int rho = 0; rho < 3; ++rho)
-                for (int c = 0; c < 3; ++c) v[n][rho][c] = Ops::Load(lanes[n].block[rho][c]);
+                for (int c = 0; c < 3; ++c)
+                    state.v[n][rho][c] = state.ends[n][rho][c] = Ops::Load(lanes[n].block[rho][c]);
 
         alignas(64) float offsets[3][3][16];
         for (int u = 0; u < 3; ++u)
@@ -150,25 +162,31 @@ template <class Ops> struct TWavefront {
         const auto window = [&](int64_t r) {
             return TWindow{bound(3 * r), bound(3 * r - 3 * (s - 1)), offsets};
         };
+        const auto store = [&](const Vec(&from)[Fields][3][3]) {
+            for (std::size_t n = 0; n < Fields; ++n)
+                for (int rho = 0; rho < 3; ++rho)
+                    for (int c = 0; c < 3; ++c) Ops::Store(lanes[n].block[rho][c], from[n][rho][c]);
+        };
+
         int64_t r = 0;
-        for (; r < RampRounds && r <= last; ++r) RunRound<Fields, EdgeRho, Ramp>(v, f, window(r));
+        for (; r < RampRounds && r <= last; ++r)
+            RunRound<Fields, EdgeRho, Ramp>(state, f, window(r));
         int64_t quiet = 0;
         for (; r <= s - 2; ++r) {
-            if (r % ProbeRounds < ProbeRounds - QuietRounds) {
-                RunRound<Fields, EdgeRho, Full>(v, f, window(r));
+            const int64_t phase = r % PeriodRounds;
+            if (phase < PeriodRounds - ProbeRounds) {
+                RunRound<Fields, EdgeRho, Full>(state, f, window(r));
+            } else if (phase == PeriodRounds - ProbeRounds) {
+                RunRound<Fields, EdgeRho, Save>(state, f, window(r));
                 quiet = 0;
-                continue;
+            } else {
+                const Vec changed = RunRound<Fields, EdgeRho, Compare>(state, f, window(r));
+                quiet = Ops::Any(changed) ? 0 : quiet + 1;
+                if (quiet == QuietRounds) return store(state.ends);
             }
-            const Vec changed = RunRound<Fields, EdgeRho, Tracked>(v, f, window(r));
-            quiet = Ops::Any(changed) ? 0 : quiet + 1;
-            if (quiet == QuietRounds) break;
         }
-        if (quiet < QuietRounds)
-            for (; r <= last; ++r) RunRound<Fields, EdgeRho, Ramp>(v, f, window(r));
-
-        for (std::size_t n = 0; n < Fields; ++n)
-            for (int rho = 0; rho < 3; ++rho)
-                for (int c = 0; c < 3; ++c) Ops::Store(lanes[n].block[rho][c], v[n][rho][c]);
+        for (; r <= last; ++r) RunRound<Fields, EdgeRho, Ramp>(state, f, window(r));
+        store(state.v);
     }
 
     template <std::size_t Fields>

@@ -19,6 +19,7 @@ struct TAvx512 {
     static Vec And(Vec a, Vec b) { return F(_mm512_and_si512(I(a), I(b))); }
     static Vec AndNot(Vec a, Vec b) { return F(_mm512_andnot_si512(I(a), I(b))); }
     static Vec Or(Vec a, Vec b) { return F(_mm512_or_si512(I(a), I(b))); }
+    static Vec Xor(Vec a, Vec b) { return F(_mm512_xor_si512(I(a), I(b))); }
     static Vec Select(Vec mask, Vec a, Vec b) {
         return _mm512_mask_mov_ps(b, _mm512_test_epi32_mask(I(mask), I(mask)), a);
     }

@@ -33,6 +33,7 @@ struct TPortable {
     static Vec And(Vec a, Vec b) { return F(B(a) & B(b)); }
     static Vec AndNot(Vec a, Vec b) { return F(~B(a) & B(b)); }
     static Vec Or(Vec a, Vec b) { return F(B(a) | B(b)); }
+    static Vec Xor(Vec a, Vec b) { return F(B(a) ^ B(b)); }
     static Vec Select(Vec mask, Vec a, Vec b) { return Or(And(mask, a), AndNot(mask, b)); }
     static bool Any(Vec a) {
         uint32_t any = 0;

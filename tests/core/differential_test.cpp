@@ -192,6 +192,20 @@ TEST_P(RandomPositions, EveryKernelMatchesThePlainSweeps) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RandomPositions, testing::Range(MinBoardSize, MaxBoardSize + 1));
 
+// Fields that become steady long before the last sweep, from the initial position of the
+// smaller sizes (after 182, 654 and 1902 sweeps at sizes 3, 5 and 7), where the wavefront
+// stops early.
+TEST(SteadyFields, StopEarlyWithTheSameGrids) {
+    for (int32_t size = MinBoardSize; size <= 7; ++size) {
+        TPosition p{{}, size, 1};
+        InitBoard(p.board, size);
+        const TMoveView want = Plain(p, MaxStrength, 5);
+        for (const TKernel kernel : FastKernels())
+            EXPECT_EQ(Difference(want, Fast(p, MaxStrength, 5, kernel)), "")
+                << Describe(p, MaxStrength, kernel);
+    }
+}
+
 // The fast move against the straightforward one, with the quotient in long double, directly.
 TEST(LongDoubleBaseline, AgreesOnASampleOfPositions) {
     std::mt19937 random(4);
