@@ -1,6 +1,7 @@
 #include "offscreen_main.h"
 #include "window/unit1.h"
 
+#include <QWindow>
 #include <sys/resource.h>
 
 namespace {
@@ -28,6 +29,48 @@ TComputerGame PlayComputerGame(int32_t size) {
     return game;
 }
 
+// Presses "Nouvelle partie" in the event pump, as the window system delivers a click, once the
+// game under way has made the given number of moves, for the given number of games.
+class TNewGamePresser : public QObject {
+  public:
+    TNewGamePresser(TForm1& form, int movesBetween, int presses)
+        : Form(form), MovesBetween(movesBetween), Left(presses) {
+        Post();
+    }
+    int Pressed = 0;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        // One round of the pump for each move; the next round is posted before the click,
+        // which runs the new game.
+        Post();
+        if (++Rounds % MovesBetween == 0 && Left > 0) {
+            --Left;
+            ++Pressed;
+            Click();
+        }
+        return true;
+    }
+
+  private:
+    void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    void Click() {
+        QWindow* window = Form.windowHandle();
+        const QPoint at = Form.Button1.mapTo(&Form, Form.Button1.rect().center());
+        const QPointF global = window->mapToGlobal(QPointF(at));
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, {}, {});
+        QCoreApplication::sendEvent(window, &release);
+    }
+
+    TForm1& Form;
+    int MovesBetween;
+    int Left;
+    int Rounds = 0;
+};
+
 } // namespace
 
 // Run under a small stack limit (see small_stack.sh): a whole game between two computers must
@@ -51,6 +94,33 @@ class TStackTest : public QObject {
         // The same stack depth after many more moves: the hand-off does not nest.
         const auto growth = static_cast<intptr_t>(small.depthAtWin - large.depthAtWin);
         QVERIFY2(std::abs(growth) < 1024, qPrintable(QString::number(growth)));
+    }
+
+    // Each press plays a whole new game inside the pump of the one under way, so three presses
+    // nest three games, and the last one runs to its end on top of them.
+    void newGamesPressedInsideAGameOfSize10() {
+        TForm1 form;
+        int messages = 0;
+        uintptr_t depthAtWin = 0;
+        form.ShowMessage = [&](const QString&) {
+            ++messages;
+            depthAtWin = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+        };
+        form.case1.setChecked(true);
+        form.val.setValue(10);
+        form.barre.setValue(500);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // A game of size 10 has at least 19 moves, so each press comes before its game ends.
+        TNewGamePresser presser(form, 15, 3);
+        const auto base = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+        form.Button1Click();
+        QCOMPARE(presser.Pressed, 3);
+        // Only the innermost game ends with a win; the ones it interrupted make no more moves.
+        QCOMPARE(messages, 1);
+        QCOMPARE(form.GameOn, 0);
+        qInfo("stack at the winner message: %lld bytes below the test",
+              static_cast<long long>(base - depthAtWin));
     }
 };
 
