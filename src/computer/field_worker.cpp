@@ -125,7 +125,15 @@ bool SecondProcessor() {
 
 void RunOnTwoThreads(void (*task)(void* context, int32_t part), void* context) {
     static TWorker worker;
+    static std::atomic<bool> taken{false};
+    // Should another thread be using the worker, this one does both parts itself.
+    if (taken.exchange(true, std::memory_order_acquire)) {
+        task(context, 0);
+        task(context, 1);
+        return;
+    }
     worker.Post({task, context});
     task(context, 0);
     worker.Finish();
+    taken.store(false, std::memory_order_release);
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -204,6 +205,27 @@ TEST(SteadyFields, StopEarlyWithTheSameGrids) {
             EXPECT_EQ(Difference(want, Fast(p, MaxStrength, 5, kernel)), "")
                 << Describe(p, MaxStrength, kernel);
     }
+}
+
+// Moves asked for on several threads at once, which then share the one worker.
+TEST(ConcurrentCallers, GetTheirOwnMoves) {
+    std::mt19937 random(11);
+    std::vector<TPosition> positions;
+    std::vector<TMoveView> want;
+    for (int i = 0; i < 40; ++i) {
+        positions.push_back(RandomPosition(random, MinBoardSize + i % 8));
+        want.push_back(Plain(positions.back(), 200, 3));
+    }
+    std::vector<std::string> differences(4 * positions.size());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (size_t i = 0; i < positions.size(); ++i)
+                differences[t * positions.size() + i] =
+                    Difference(want[i], Fast(positions[i], 200, 3, FastestKernel()));
+        });
+    for (auto& thread : threads) thread.join();
+    for (const std::string& d : differences) EXPECT_EQ(d, "");
 }
 
 // The fast move against the straightforward one, with the quotient in long double, directly.
