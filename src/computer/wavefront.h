@@ -81,8 +81,9 @@ template <class Ops> struct TWavefront {
         if constexpr (Short) {
             // The same sums regrouped so that fewer of them wait on each other: every
             // intermediate is a whole number below 2^24.
-            const Vec ub = Rounded(Ops::Sub(Ops::Add(Ops::Sub(b, dot), round), ua), forward);
-            b = Ops::Sub(Ops::Add(b, round), ub);
+            const Vec high = Ops::Add(b, round);
+            const Vec ub = Rounded(Ops::Sub(Ops::Sub(high, dot), ua), forward);
+            b = Ops::Sub(high, ub);
             v[Rho][C] = Ops::Add(Ops::Sub(Ops::Add(dot, ta), round), ub);
         } else {
             dot = Ops::Add(dot, ta);
