@@ -97,42 +97,17 @@ QString WinnerMessage(int32_t player) {
 }
 
 // Texts a person may paste into the size control, in UTF-8.
-constexpr std::array PastedTexts{"",
-                                 "abc",
-                                 "-",
-                                 "+",
-                                 "+7",
-                                 "-5",
-                                 "7.5",
-                                 "7,5",
-                                 "1e1",
-                                 " 7",
-                                 "7 ",
-                                 "0",
-                                 "3",
-                                 "10",
-                                 "11",
-                                 "2",
-                                 "08",
-                                 "0x8",
-                                 "+-3",
-                                 "99999999999",
-                                 "-99999999999",
-                                 "2147483647",
-                                 "2147483648",
-                                 "4294967299",
-                                 "-2147483648",
-                                 "\t5",
-                                 "5\n",
-                                 "\u0663",
-                                 "\u0667",
-                                 "\uff17",
-                                 "\u096a",
-                                 "\u07c3",
-                                 "3\u0663",
-                                 "\u2167",
-                                 "\u00bd",
-                                 "\u00e9t\u00e9"};
+constexpr std::array PastedTexts{
+    // empty, letters and signs
+    "", "abc", "-", "+", "+-3", "\u00e9t\u00e9",
+    // whole numbers in and out of range, signed, padded
+    "0", "2", "3", "7", "10", "11", "08", "+7", "-5", " 7", "7 ", "\t5", "5\n",
+    // decimals, exponents, other bases
+    "7.5", "7,5", "1e1", "0x8",
+    // too large for 32 bits, and at its limits
+    "99999999999", "-99999999999", "2147483647", "2147483648", "4294967299", "-2147483648",
+    // digits of other scripts: Arabic-Indic, fullwidth, Devanagari, N'Ko, a Roman numeral
+    "\u0663", "\u0667", "\uff17", "\u096a", "\u07c3", "3\u0663", "\u2167", "\u00bd"};
 
 struct TKey {
     int key;
@@ -209,7 +184,7 @@ struct TStats {
 // The person and the referee of one seed.
 class TStorm : public QObject {
   public:
-    TStorm(uint32_t seed, int budget) : Seed(seed), Budget(budget), Random(seed) {}
+    TStorm(uint32_t seed, int budget) : Budget(budget), Random(seed) {}
 
     // Runs the storm to its end; returns the first broken rule, or nothing.
     std::optional<QString> Run(TCheckedApplication& application) {
@@ -263,7 +238,6 @@ class TStorm : public QObject {
     }
 
   private:
-    uint32_t Seed;
     int Budget;
     std::mt19937 Random;
     std::optional<TForm1> Form;
@@ -329,8 +303,6 @@ class TStorm : public QObject {
                                             .arg(Delivered.size())
                                             .arg(Delivered.back());
     }
-
-    // ---- the person
 
     // A burst of actions now and then the next tick: one burst for each round of the event
     // pump, so that actions keep arriving while the computer plays.
@@ -536,8 +508,7 @@ class TStorm : public QObject {
         form.activateWindow();
     }
 
-    // ---- the referee
-
+    // The referee: checks the state unless it is the one last found sound.
     void Check() {
         if (!Form || Failure) return;
         const TForm1& form = *Form;
