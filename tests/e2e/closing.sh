@@ -8,41 +8,13 @@ set -euo pipefail
 program=$1
 close_window=$2
 
-for tool in Xvfb xdotool; do
-    command -v "$tool" > /dev/null || { echo "closing: $tool is missing"; exit 77; }
-done
+name=closing
+tools=(xdotool)
+source "$(dirname "$0")/xvfb.sh"
 
 seed=${CLOSING_SEED:-2718}
 RANDOM=$seed
 echo "closing: seed $seed"
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "closing: $*"; exit 1; }
-
-poll() {
-    local tries=$(($1 * 10))
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# No reset when the last client leaves: the next program could not connect during one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$work/display" 2> "$work/xvfb.log" &
-pids+=($!)
-poll 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-export QT_QPA_PLATFORM=xcb
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 
 # The winner message box is captioned with the program's file name.
 message_title="^$(basename "$program")\$"

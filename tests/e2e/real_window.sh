@@ -6,39 +6,9 @@ set -euo pipefail
 program=$1
 close_window=$2
 
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" > /dev/null || { echo "real_window: $tool is missing"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "real_window: $*"; exit 1; }
-
-# Runs the command until it succeeds, for at most the given number of seconds.
-poll() {
-    local tries=$(($1 * 10))
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# Xvfb picks a free display and writes its number to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$work/display" 2> "$work/xvfb.log" &
-pids+=($!)
-poll 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-export QT_QPA_PLATFORM=xcb
-# Under LeakSanitizer, ignore what the system libraries keep.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
+name=real_window
+tools=(xdotool import convert)
+source "$(dirname "$0")/xvfb.sh"
 
 # The board view starts 113 pixels below the top of the window's client area.
 board_top=113
