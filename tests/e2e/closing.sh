@@ -19,16 +19,6 @@ echo "closing: seed $seed"
 # The winner message box is captioned with the program's file name.
 message_title="^$(basename "$program")\$"
 
-start_program() {
-    "$program" > "$work/program.log" 2>&1 &
-    pid=$!
-    pids+=("$pid")
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Le jeu des trivonnes$' | head -1)
-    [[ -n $window ]] || fail "the window did not appear"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    left=$X top=$Y
-}
-
 # Both players computers, the given size typed into the size control and the strength at its
 # minimum (Home) or maximum (End) from the keyboard.
 set_up() {

@@ -23,14 +23,6 @@ blue_pixels() {
         -fill white -opaque "#0000FF" -format "%[fx:round(mean*w*h)]" info:
 }
 
-start_program() {
-    "$program" > "$work/program.log" 2>&1 &
-    pid=$!
-    pids+=("$pid")
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Le jeu des trivonnes$' | head -1)
-    [[ -n $window ]] || fail "the window did not appear"
-}
-
 new_game() { xdotool mousemove --window "$window" 292 36 click 1; }
 
 close_and_expect_exit_0() {

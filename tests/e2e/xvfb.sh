@@ -1,5 +1,6 @@
 # Sourced by the real-window tests: a private Xvfb server for this test alone, a scratch folder,
-# and the helpers `fail` and `poll`. Set `name` and `tools` (the commands needed) first.
+# and the helpers `fail`, `poll` and `start_program`. Set `name`, `tools` (the commands needed)
+# and `program` first.
 for tool in Xvfb "${tools[@]}"; do
     command -v "$tool" > /dev/null || { echo "$name: $tool is missing"; exit 77; }
 done
@@ -34,3 +35,14 @@ export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 # Under LeakSanitizer, ignore what the system libraries keep.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
+
+# Starts the program and waits for its window: sets pid, window and the window's left and top.
+start_program() {
+    "$program" > "$work/program.log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Le jeu des trivonnes$' | head -1)
+    [[ -n $window ]] || fail "the window did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    left=$X top=$Y
+}
