@@ -1,97 +1,71 @@
 #!/usr/bin/env bash
-# Closes the real program under Xvfb, with a WM_DELETE_WINDOW message as from the close box, at
+# Closes the real program under Xvfb with a WM_DELETE_WINDOW message, as from the close box, at
 # moments of a game between two computers: before the first move and in the middle of the chain
 # of moves, each with a press of "Nouvelle partie" queued behind the close; while the winner
 # message is up; after the game. Each time the program must end at once with status 0.
-# CLOSING_SEED picks the delays of the mid-chain closes.
+#
+# Each moment is reached by the order of events, never by timing: drive_window sends a press and
+# a close in one flush, and the program reads them in that order. Each run also checks from the
+# board's drawings (drive_window --watch) that it met its moment.
 set -euo pipefail
 program=$1
-close_window=$2
+drive=$2
 
 name=closing
-tools=(xdotool)
+tools=()
 source "$(dirname "$0")/xvfb.sh"
-
-seed=${CLOSING_SEED:-2718}
-RANDOM=$seed
-echo "closing: seed $seed"
 
 # The winner message box is captioned with the program's file name.
 message_title="^$(basename "$program")\$"
+message_box() { xdotool search --onlyvisible --name "$message_title" 2> /dev/null | head -1 || true; }
+no_message_box() { [[ -z $(message_box) ]]; }
 
 # Both players computers, the given size typed into the size control and the strength at its
-# minimum (Home) or maximum (End) from the keyboard.
+# minimum (Home) or maximum (End) from the keyboard. case1 comes last: once it shows ticked,
+# the program has handled every event before it too.
 set_up() {
-    xdotool mousemove --window "$window" 106 47 click 1
+    start_program
     xdotool mousemove --window "$window" 420 35 click 1 key ctrl+a type "$1"
     xdotool mousemove --window "$window" 300 88 click 1 key "$2"
+    tick_case1
 }
 
-new_game() { xdotool mousemove --window "$window" 292 36 click 1; }
-# The same press at its place on the screen, where the window may be gone already.
-new_game_behind_the_close() { xdotool mousemove $((left + 292)) $((top + 36)) click 1; }
-
-message_box() { xdotool search --onlyvisible --name "$message_title" 2> /dev/null | head -1; }
-
-expect_exit_0() {
-    poll 5 eval '! kill -0 "$pid" 2> /dev/null' || fail "$1: the program did not end after the close"
-    local status=0
-    wait "$pid" || status=$?
-    [[ $status -eq 0 ]] || fail "$1: exit status $status: $(cat "$work/program.log")"
-}
-
-# Before the first move: the close, then a press of "Nouvelle partie" that the program reads
-# after it.
-start_program
+# Before the first move: the press comes behind the close and must start nothing.
 set_up 10 End
-"$close_window" "$window"
-new_game_behind_the_close
-expect_exit_0 "before the first move"
+drive_to_the_end "before the first move" close click 292 36
+((board_paints == 0)) || fail "before the first move: a press behind the close drew a game"
 
-# In the middle of a long game: the close comes while the computers play. A game of size 10 at
-# the highest strength takes some 350 ms here; on a slower machine the game may end first, and
-# the close then waits for the message like any other input.
-for run in 1 2 3; do
-    start_program
-    set_up 10 End
-    new_game
-    delay=$((RANDOM % 120))
-    sleep "0.$(printf %03d "$delay")"
-    "$close_window" "$window"
-    new_game_behind_the_close
-    if ! poll 5 eval '! kill -0 "$pid" 2> /dev/null' && box=$(message_box) && [[ -n $box ]]; then
-        echo "closing: the game ended before the close after $delay ms"
-        "$close_window" "$box"
-        poll 5 eval '[[ -z $(message_box) ]]' || fail "the winner message did not close"
-        "$close_window" "$window"
-    fi
-    expect_exit_0 "mid-chain after $delay ms"
+# In the middle of the chain: the close comes right behind the press, so the first computer move
+# reads it in its event pump; another press comes behind it. At size 3 and the lowest strength a
+# whole game takes about a millisecond, which only the order of events can beat.
+for game in "10 End" "3 Home"; do
+    set_up $game
+    drive_to_the_end "mid-chain at size ${game% *}" click 292 36 close click 292 36
+    ((board_paints > 0)) || fail "mid-chain at size ${game% *}: the close came before the game"
 done
 
-# While the winner message is up the main window takes no input, its close box included; the
-# message's own close box dismisses it, and then the main window closes.
-start_program
+# While the winner message is up the main window takes no input, and Qt on X11 holds back a
+# window manager's close of it like any other input; the message's own close box dismisses it.
+# A new game afterwards shows that the main window was left open and working.
 set_up 3 Home
-new_game
-box=$(timeout 10 xdotool search --sync --onlyvisible --name "$message_title" | head -1)
-[[ -n $box ]] || fail "no winner message"
-"$close_window" "$window"
-sleep 0.3
+xdotool mousemove --window "$window" 292 36 click 1
+find_window box 10 "$message_title" "the winner message"
+"$drive" "$window" close
+"$drive" "$box" close
+poll 10 no_message_box || fail "the winner message did not close within 10 s"
 kill -0 "$pid" 2> /dev/null || fail "the main window closed under the winner message"
-"$close_window" "$box"
-poll 5 eval '[[ -z $(message_box) ]]' || fail "the winner message did not close"
-"$close_window" "$window"
-expect_exit_0 "after the winner message was closed"
+xdotool mousemove --window "$window" 292 36 click 1
+find_window box 10 "$message_title" "a second winner message (the main window closed under the first)"
+xdotool mousemove --window "$box" 20 20 key Return
+poll 10 no_message_box || fail "Return did not answer the second winner message within 10 s"
+drive_to_the_end "after the winner message was closed" close
 
 # After the game, once the message has been answered.
-start_program
 set_up 3 Home
-new_game
-box=$(timeout 10 xdotool search --sync --onlyvisible --name "$message_title" | head -1)
-[[ -n $box ]] || fail "no winner message"
+xdotool mousemove --window "$window" 292 36 click 1
+find_window box 10 "$message_title" "the winner message"
 # Keys go to the window under the pointer.
 xdotool mousemove --window "$box" 20 20 key Return
-poll 5 eval '[[ -z $(message_box) ]]' || fail "Return did not answer the winner message"
-"$close_window" "$window"
-expect_exit_0 "after the game"
+poll 10 no_message_box || fail "Return did not answer the winner message within 10 s"
+drive_to_the_end "after the game" close
 echo "closing: passed"
