@@ -1,3 +1,4 @@
+#include "message_box_answer.h"
 #include "offscreen_main.h"
 #include "rules/connection.h"
 #include "window/message_box.h"
@@ -7,7 +8,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <cmath>
 #include <vector>
 
@@ -386,13 +386,10 @@ class TForm1Test : public QObject {
         game.Hover({3, 3});
         game.form.ShowMessage = [&](const QString& text) {
             game.messages << text;
-            QMetaObject::invokeMethod(
-                &game.form,
-                [] {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    if (box) box->button(QMessageBox::Ok)->click();
-                },
-                Qt::QueuedConnection);
+            ShowMessage(text);
+        };
+        TMessageBoxShown answer([&](QMessageBox& box) {
+            QueueOk(box);
             if (newGame) {
                 QMetaObject::invokeMethod(&game.form.Button1, &QPushButton::click,
                                           Qt::QueuedConnection);
@@ -402,8 +399,7 @@ class TForm1Test : public QObject {
                                                             QPointF(5, 5), Qt::LeftButton,
                                                             Qt::LeftButton, Qt::NoModifier));
             }
-            ShowMessage(text);
-        };
+        });
         game.form.PlayMove({1, 5});
         QCOMPARE(game.messages, QStringList{Player1Wins});
         if (newGame) {
@@ -421,16 +417,14 @@ class TForm1Test : public QObject {
         QString title, text;
         int buttons = 0;
         bool noIcon = false, okIsDefaultAndEscape = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            buttons = int(box->buttons().size());
-            noIcon = box->icon() == QMessageBox::NoIcon;
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            okIsDefaultAndEscape = ok && box->defaultButton() == ok && box->escapeButton() == ok;
-            if (ok) ok->click();
+        TMessageBoxShown answer([&](QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+            buttons = int(box.buttons().size());
+            noIcon = box.icon() == QMessageBox::NoIcon;
+            QAbstractButton* ok = box.button(QMessageBox::Ok);
+            okIsDefaultAndEscape = ok && box.defaultButton() == ok && box.escapeButton() == ok;
+            QueueOk(box);
         });
         ShowMessage(Player1Wins);
         QCOMPARE(text, Player1Wins);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <functional>
+#include <utility>
+
+// While it lives, calls `shown` with every message box as the box is shown, before its event loop
+// runs: what `shown` queues there runs inside that loop. So an answer queued from it meets the
+// box for certain, and a box that never comes leaves nothing waiting.
+class TMessageBoxShown : public QObject {
+  public:
+    explicit TMessageBoxShown(std::function<void(QMessageBox&)> shown) : Shown(std::move(shown)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~TMessageBoxShown() override { QApplication::instance()->removeEventFilter(this); }
+    TMessageBoxShown(const TMessageBoxShown&) = delete;
+    TMessageBoxShown& operator=(const TMessageBoxShown&) = delete;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(object)) Shown(*box);
+        return false;
+    }
+
+  private:
+    std::function<void(QMessageBox&)> Shown;
+};
+
+// Queues a press of the box's OK button, or, if it has none, its dismissal, so that the box goes
+// either way.
+inline void QueueOk(QMessageBox& box) {
+    QMetaObject::invokeMethod(
+        &box,
+        [&box] {
+            if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+                ok->click();
+            else
+                box.reject();
+        },
+        Qt::QueuedConnection);
+}
