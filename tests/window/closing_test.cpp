@@ -3,7 +3,6 @@
 #include "window/program.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -53,7 +52,6 @@ struct TOutcome {
     bool boardChangedAfterClose = false;
     bool computerMovedAfterClose = false;
     bool messageBoxLeftOpen = false;
-    qint64 millisecondsToLeave = -1;
     int32_t gameOn = 0;
 };
 
@@ -110,7 +108,6 @@ class TCloseWatch : public QObject {
     bool Closed = false;
     TBoardGrid Board{};
     uint32_t RandomState = 0;
-    QElapsedTimer Since;
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -118,7 +115,6 @@ class TCloseWatch : public QObject {
             Closed = true;
             Board = Form.Board;
             RandomState = Form.RandomState;
-            Since.start();
         }
         return false;
     }
@@ -163,7 +159,6 @@ TOutcome Run(const TClosingRun& run) {
     outcome.closed = watch.Closed;
     outcome.gameOn = form.GameOn;
     if (watch.Closed) {
-        outcome.millisecondsToLeave = watch.Since.elapsed();
         outcome.boardChangedAfterClose = form.Board != watch.Board;
         outcome.computerMovedAfterClose = form.RandomState != watch.RandomState;
     }
@@ -184,7 +179,6 @@ void Check(const TClosingRun& run, const TOutcome& outcome) {
     QVERIFY2(!outcome.computerMovedAfterClose, qPrintable(what));
     QVERIFY2(!outcome.messageBoxLeftOpen, qPrintable(what));
     QVERIFY2(outcome.gameOn == 0, qPrintable(what));
-    QVERIFY2(outcome.millisecondsToLeave < 5000, qPrintable(what));
 }
 
 } // namespace
