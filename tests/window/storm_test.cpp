@@ -612,12 +612,12 @@ class TStorm : public QObject {
 std::vector<uint32_t> Seeds() {
     const QByteArray given = qgetenv("STORM_SEED");
     if (!given.isEmpty()) return {given.toUInt()};
-    return {1, 2, 3, 4};
+    return {1, 2, 3, 4, 5, 6, 7, 8};
 }
 
 int Budget() {
     const QByteArray given = qgetenv("STORM_ACTIONS");
-    return given.isEmpty() ? 2500 : given.toInt();
+    return given.isEmpty() ? 1250 : given.toInt();
 }
 
 TCheckedApplication* Application = nullptr;
