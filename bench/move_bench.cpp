@@ -1,9 +1,9 @@
 // Times one computer move, ours against the straightforward baseline, and prints the ratio of
 // their times for every case at the end.
-#include "baseline.h"
 #include "computer/move_choice.h"
-#include "computer/potential.h"
 #include "computer/self_play.h"
+#include "computer/strength.h"
+#include "reference_move.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -42,6 +42,17 @@ std::vector<TPosition> Positions(int32_t size) {
 }
 
 using TChoose = TGridPoint (*)(const TBoardGrid&, int32_t, int32_t, int32_t, uint32_t&);
+
+TGridPoint Ours(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
+                uint32_t& randomState) {
+    return ChooseMove(board, size, player, strength, randomState);
+}
+
+// The plain sweeps with each quotient formed in long double and rounded on the FPU.
+TGridPoint Baseline(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
+                    uint32_t& randomState) {
+    return PlainChooseMove(board, size, player, strength, randomState, TRounding::LongDouble);
+}
 
 void Register(const char* kind, TChoose choose, const std::string& name, const TPosition& p,
               int32_t size, int32_t strength) {
@@ -94,8 +105,8 @@ int main(int argc, char** argv) {
                 char name[64];
                 std::snprintf(name, sizeof name, "size:%d/strength:%d/%s", size, strength,
                               p.name.c_str());
-                Register("ours", ChooseMove, name, p, size, strength);
-                Register("baseline", BaselineChooseMove, name, p, size, strength);
+                Register("ours", Ours, name, p, size, strength);
+                Register("baseline", Baseline, name, p, size, strength);
             }
         }
     }

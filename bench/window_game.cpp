@@ -1,6 +1,6 @@
 // Times a size-10 game between two computers at full strength in the real window: from the
 // press of "Nouvelle partie" to the winner message, with the board view repainted at each move.
-#include "computer/potential.h"
+#include "computer/strength.h"
 #include "window/unit1.h"
 
 #include <QApplication>

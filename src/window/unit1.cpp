@@ -1,9 +1,9 @@
 #include "window/unit1.h"
 
 #include "computer/move_choice.h"
-#include "computer/potential.h"
-#include "rules/connection.h"
+#include "computer/strength.h"
 #include "rules/link_geometry.h"
+#include "rules/referee.h"
 #include "window/board_picture.h"
 #include "window/message_box.h"
 #include "window/pointer_mapping.h"
@@ -168,18 +168,14 @@ void TForm1::ShowPlayerToMove() {
 // whole game between two computers keeps the stack flat; the order of the steps is unchanged.
 void TForm1::PlayMove(TGridPoint point) {
     for (;;) {
-        const TGridPoint first = LinkEnds(point, CurrentPlayer).first;
         if (GameOn == 0) return;
-        // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
-        // as occupied.
-        if (IsInteriorCrossing(point, BoardSize) && Cell(Board, point) == Free) {
-            Cell(Board, point) = CurrentPlayer;
-            DrawBoard();
-            if (HasConnected(Board, BoardSize, first, CurrentPlayer)) {
-                AnnounceWinner();
-                return;
-            }
-            CurrentPlayer = 3 - CurrentPlayer;
+        // Place, redraw, test the win, pass the turn; a point off the current lattice, such as
+        // the choice (-1, -1) of a full board, counts as occupied and changes nothing.
+        const TMoveOutcome outcome =
+            RefereeMove(Board, BoardSize, point, CurrentPlayer, [this] { DrawBoard(); });
+        if (outcome == TMoveOutcome::Won) {
+            AnnounceWinner();
+            return;
         }
         ShowPlayerToMove();
         Image1.repaint();

@@ -1,20 +1,25 @@
 // The fast computer move against the plain integer sweeps on random positions that play can
 // reach and on whole self-play games, with every kernel this processor runs, and against the
 // straightforward long double version on a sample.
-#include "baseline.h"
 #include "computer/drops.h"
-#include "computer/kernel.h"
-#include "computer/lane_fields.h"
 #include "computer/move_choice.h"
-#include "computer/potential.h"
+#include "computer/move_scan.h"
 #include "computer/self_play.h"
-#include "rules/connection.h"
-#include "rules/link_geometry.h"
+#include "computer/strength.h"
+#include "computer/wavefront/both_fields.h"
+#include "computer/wavefront/kernel_dispatch.h"
+#include "computer/wavefront/lane_packing.h"
+#include "kernel_params.h"
+#include "plain_sweeps.h"
+#include "reference_move.h"
+#include "rules/referee.h"
 
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -25,18 +30,16 @@ struct TPosition {
     int32_t player; // to move
 };
 
-std::vector<TKernel> FastKernels() {
-    std::vector<TKernel> kernels;
-    for (const TKernel k : {TKernel::Portable, TKernel::Avx2, TKernel::Avx512})
-        if (KernelSupported(k)) kernels.push_back(k);
-    return kernels;
+TPosition InitialPosition(int32_t size) {
+    TPosition p{{}, size, 1};
+    InitBoard(p.board, size);
+    return p;
 }
 
 // A random game of that size, stopped after a random number of moves or before the move
 // that would win.
 TPosition RandomPosition(std::mt19937& random, int32_t size) {
-    TPosition p{{}, size, 1};
-    InitBoard(p.board, size);
+    TPosition p = InitialPosition(size);
     std::vector<TGridPoint> free;
     for (int32_t x = 1; x < 2 * size; ++x)
         for (int32_t y = 1; y < 2 * size; ++y)
@@ -44,12 +47,10 @@ TPosition RandomPosition(std::mt19937& random, int32_t size) {
     const size_t moves = random() % free.size();
     for (size_t m = 0; m < moves; ++m) {
         std::swap(free[m], free[m + random() % (free.size() - m)]);
-        Cell(p.board, free[m]) = p.player;
-        if (HasConnected(p.board, size, LinkEnds(free[m], p.player).first, p.player)) {
+        if (RefereeMove(p.board, size, free[m], p.player) == TMoveOutcome::Won) {
             Cell(p.board, free[m]) = Free;
             break;
         }
-        p.player = 3 - p.player;
     }
     return p;
 }
@@ -66,8 +67,9 @@ int32_t RandomStrength(std::mt19937& random) {
 }
 
 // What the computer sees of a position: both fields, both drop grids, and the choice with the
-// generator state after it. The potential grids start filled with Untouched, which the cells
-// outside 0 .. 2N + 2 must keep.
+// generator state after it. fields(mover, opponent) writes the potential grids, which start
+// filled with Untouched that the cells outside 0 .. 2N + 2 must keep; choose(view, state) makes
+// the choice.
 struct TMoveView {
     TBoardGrid mover, opponent, moverDrops, opponentDrops;
     TGridPoint choice;
@@ -76,41 +78,45 @@ struct TMoveView {
 
 constexpr int32_t Untouched = -7;
 
-TMoveView EmptyView(uint32_t state) {
+template <class Fields, class Choose>
+TMoveView View(const TPosition& p, uint32_t state, Fields fields, Choose choose) {
     TMoveView v{};
     for (auto& column : v.mover) column.fill(Untouched);
     v.opponent = v.mover;
+    fields(v.mover, v.opponent);
+    ComputeDrops(v.mover, p.size, p.player, v.moverDrops);
+    ComputeDrops(v.opponent, p.size, 3 - p.player, v.opponentDrops);
     v.state = state;
+    v.choice = choose(v, v.state);
     return v;
 }
 
-TMoveView Plain(const TPosition& p, int32_t strength, uint32_t state) {
-    TMoveView v = EmptyView(state);
-    ComputePotential(p.board, p.size, p.player, strength, v.mover, TKernel::Plain);
-    ComputePotential(p.board, p.size, 3 - p.player, strength, v.opponent, TKernel::Plain);
-    ComputeDrops(v.mover, p.size, p.player, v.moverDrops);
-    ComputeDrops(v.opponent, p.size, 3 - p.player, v.opponentDrops);
-    v.choice = ChooseFromDrops(p.board, p.size, p.player, v.moverDrops, v.opponentDrops, v.state);
-    return v;
+// The plain sweeps, rounding on integers or in long double. The long double move is the one
+// the benchmark times, so it runs whole; the other scans the drops at hand.
+TMoveView Plain(const TPosition& p, int32_t strength, uint32_t state,
+                TRounding rounding = TRounding::Integer) {
+    return View(
+        p, state,
+        [&](TBoardGrid& mover, TBoardGrid& opponent) {
+            PlainPotential(p.board, p.size, p.player, strength, mover, rounding);
+            PlainPotential(p.board, p.size, 3 - p.player, strength, opponent, rounding);
+        },
+        [&](const TMoveView& v, uint32_t& s) {
+            if (rounding == TRounding::LongDouble)
+                return PlainChooseMove(p.board, p.size, p.player, strength, s, rounding);
+            return ChooseFromDrops(p.board, p.size, p.player, v.moverDrops, v.opponentDrops, s);
+        });
 }
 
 TMoveView Fast(const TPosition& p, int32_t strength, uint32_t state, TKernel kernel) {
-    TMoveView v = EmptyView(state);
-    ComputeBothPotentials(p.board, p.size, p.player, strength, v.mover, v.opponent, kernel);
-    ComputeDrops(v.mover, p.size, p.player, v.moverDrops);
-    ComputeDrops(v.opponent, p.size, 3 - p.player, v.opponentDrops);
-    v.choice = ChooseMove(p.board, p.size, p.player, strength, v.state, kernel);
-    return v;
-}
-
-TMoveView Baseline(const TPosition& p, int32_t strength, uint32_t state) {
-    TMoveView v = EmptyView(state);
-    BaselinePotential(p.board, p.size, p.player, strength, v.mover);
-    BaselinePotential(p.board, p.size, 3 - p.player, strength, v.opponent);
-    BaselineDrops(v.mover, p.size, p.player, v.moverDrops);
-    BaselineDrops(v.opponent, p.size, 3 - p.player, v.opponentDrops);
-    v.choice = BaselineChooseMove(p.board, p.size, p.player, strength, v.state);
-    return v;
+    return View(
+        p, state,
+        [&](TBoardGrid& mover, TBoardGrid& opponent) {
+            RelaxBothFields(p.board, p.size, p.player, strength, mover, opponent, kernel);
+        },
+        [&](const TMoveView&, uint32_t& s) {
+            return ChooseMove(p.board, p.size, p.player, strength, s, kernel);
+        });
 }
 
 // Empty when the grids agree, else the first cell that differs.
@@ -142,7 +148,7 @@ std::string Difference(const TMoveView& want, const TMoveView& got) {
 std::string Describe(const TPosition& p, int32_t strength, TKernel kernel) {
     std::ostringstream s;
     s << "size " << p.size << ", player " << p.player << " to move, strength " << strength
-      << ", kernel " << static_cast<int>(kernel) << ", links:";
+      << ", kernel " << KernelName(kernel) << ", links:";
     for (int32_t x = 1; x < 2 * p.size; ++x)
         for (int32_t y = 1; y < 2 * p.size; ++y)
             if (IsCrossing({x, y}) && Cell(p.board, x, y) != Free)
@@ -150,7 +156,7 @@ std::string Describe(const TPosition& p, int32_t strength, TKernel kernel) {
     return s.str();
 }
 
-// The two fields relaxed together on one thread, which ComputeBothPotentials uses only
+// The two fields relaxed together on one thread, which RelaxBothFields uses only
 // without a second processor, give what each gives alone.
 std::string TogetherDifference(const TPosition& p, int32_t strength, TKernel kernel,
                                const TMoveView& want) {
@@ -167,45 +173,52 @@ std::string TogetherDifference(const TPosition& p, int32_t strength, TKernel ker
     return Difference(want, got);
 }
 
-class RandomPositions : public testing::TestWithParam<int32_t> {};
+// Sizes and kernels; a kernel this processor does not run is skipped.
+using TSizeAndKernel = std::tuple<int32_t, TKernel>;
+const auto EverySizeAndKernel =
+    testing::Combine(testing::Range(MinBoardSize, MaxBoardSize + 1), EveryKernel());
+std::string SizeAndKernelName(const testing::TestParamInfo<TSizeAndKernel>& info) {
+    return "size" + std::to_string(std::get<0>(info.param)) + "_" +
+           KernelName(std::get<1>(info.param));
+}
 
-TEST_P(RandomPositions, EveryKernelMatchesThePlainSweeps) {
-    const int32_t size = GetParam();
+class RandomPositions : public TKernelTest<TSizeAndKernel> {};
+
+TEST_P(RandomPositions, MatchThePlainSweeps) {
+    const auto [size, kernel] = GetParam();
     std::mt19937 random(static_cast<uint32_t>(7919 * size));
-    const std::vector<TKernel> kernels = FastKernels();
     for (int i = 0; i < 1250; ++i) {
         const TPosition p = RandomPosition(random, size);
         const int32_t strength = RandomStrength(random);
         const auto state = static_cast<uint32_t>(random());
+        // The slower kernels, which no processor here picks, on a quarter of them.
+        if (kernel != FastestKernel() && i % 4 != 0) continue;
         const TMoveView want = Plain(p, strength, state);
-        for (const TKernel kernel : kernels) {
-            // The slower kernels, which no processor here picks, on a quarter of them.
-            if (kernel != FastestKernel() && i % 4 != 0) continue;
-            ASSERT_EQ(Difference(want, Fast(p, strength, state, kernel)), "")
-                << Describe(p, strength, kernel);
-            if (i % 8 == 0) {
-                ASSERT_EQ(TogetherDifference(p, strength, kernel, want), "")
-                    << "together: " << Describe(p, strength, kernel);
-            }
+        ASSERT_EQ(Difference(want, Fast(p, strength, state, kernel)), "")
+            << Describe(p, strength, kernel);
+        if (i % 8 == 0) {
+            ASSERT_EQ(TogetherDifference(p, strength, kernel, want), "")
+                << "together: " << Describe(p, strength, kernel);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RandomPositions, testing::Range(MinBoardSize, MaxBoardSize + 1));
+INSTANTIATE_TEST_SUITE_P(All, RandomPositions, EverySizeAndKernel, SizeAndKernelName);
 
 // Fields that become steady long before the last sweep, from the initial position of the
 // smaller sizes (after 182, 654 and 1902 sweeps at sizes 3, 5 and 7), where the wavefront
 // stops early.
-TEST(SteadyFields, StopEarlyWithTheSameGrids) {
+class SteadyFields : public TKernelTest<TKernel> {};
+
+TEST_P(SteadyFields, StopEarlyWithTheSameGrids) {
     for (int32_t size = MinBoardSize; size <= 7; ++size) {
-        TPosition p{{}, size, 1};
-        InitBoard(p.board, size);
-        const TMoveView want = Plain(p, MaxStrength, 5);
-        for (const TKernel kernel : FastKernels())
-            EXPECT_EQ(Difference(want, Fast(p, MaxStrength, 5, kernel)), "")
-                << Describe(p, MaxStrength, kernel);
+        const TPosition p = InitialPosition(size);
+        EXPECT_EQ(Difference(Plain(p, MaxStrength, 5), Fast(p, MaxStrength, 5, Kernel())), "")
+            << Describe(p, MaxStrength, Kernel());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(All, SteadyFields, EveryKernel(), KernelParamName);
 
 // Moves asked for on several threads at once, which then share the one worker.
 TEST(ConcurrentCallers, GetTheirOwnMoves) {
@@ -236,48 +249,44 @@ TEST(LongDoubleBaseline, AgreesOnASampleOfPositions) {
             const TPosition p = RandomPosition(random, size);
             const int32_t strength = i < 2 ? MinStrength + i * 1750 : RandomStrength(random);
             const auto state = static_cast<uint32_t>(random());
-            ASSERT_EQ(
-                Difference(Baseline(p, strength, state), Fast(p, strength, state, FastestKernel())),
-                "")
+            ASSERT_EQ(Difference(Plain(p, strength, state, TRounding::LongDouble),
+                                 Fast(p, strength, state, FastestKernel())),
+                      "")
                 << Describe(p, strength, FastestKernel());
         }
     }
 }
 
 // Whole games between computers: each move of the game replayed with the plain sweeps and
-// with every kernel, from the same generator state.
-class SelfPlayGames : public testing::TestWithParam<int32_t> {};
+// with the kernel, from the same generator state.
+class SelfPlayGames : public TKernelTest<TSizeAndKernel> {};
 
 TEST_P(SelfPlayGames, EveryMoveMatchesThePlainSweeps) {
-    const int32_t size = GetParam();
+    const auto [size, kernel] = GetParam();
     const int32_t strength = MinStrength;
     uint32_t gameState = 17;
     const TSelfPlayGame game = PlaySelfGame(size, strength, gameState);
     ASSERT_NE(game.winner, 0);
 
-    TPosition p{{}, size, 1};
-    InitBoard(p.board, size);
+    TPosition p = InitialPosition(size);
     uint32_t state = 17;
     for (const TGridPoint move : game.moves) {
         const TMoveView want = Plain(p, strength, state);
-        ASSERT_EQ(want.choice, move) << Describe(p, strength, TKernel::Plain);
-        for (const TKernel kernel : FastKernels()) {
-            uint32_t s = state;
-            EXPECT_EQ(ChooseMove(p.board, size, p.player, strength, s, kernel), move);
-            ASSERT_EQ(s, want.state) << Describe(p, strength, kernel);
-        }
-        if (size <= 5) {
-            ASSERT_EQ(Difference(want, Baseline(p, strength, state)), "")
-                << "long double: " << Describe(p, strength, TKernel::Plain);
+        ASSERT_EQ(want.choice, move) << Describe(p, strength, kernel);
+        uint32_t s = state;
+        EXPECT_EQ(ChooseMove(p.board, size, p.player, strength, s, kernel), move);
+        ASSERT_EQ(s, want.state) << Describe(p, strength, kernel);
+        if (size <= 5 && kernel == FastestKernel()) {
+            ASSERT_EQ(Difference(want, Plain(p, strength, state, TRounding::LongDouble)), "")
+                << "long double: " << Describe(p, strength, kernel);
         }
         state = want.state;
-        Cell(p.board, move) = p.player;
-        p.player = 3 - p.player;
+        RefereeMove(p.board, size, move, p.player);
     }
     EXPECT_EQ(p.board, game.board);
     EXPECT_EQ(state, gameState);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SelfPlayGames, testing::Range(MinBoardSize, MaxBoardSize + 1));
+INSTANTIATE_TEST_SUITE_P(All, SelfPlayGames, EverySizeAndKernel, SizeAndKernelName);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "computer/move_choice.h"
 #include "computer/potential.h"
 #include "computer/random.h"
+#include "computer/strength.h"
 #include "rules/link_geometry.h"
 
 #include <gtest/gtest.h>

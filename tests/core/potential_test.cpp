@@ -1,5 +1,7 @@
 #include "computer/potential.h"
-#include "computer/rounding.h"
+#include "computer/strength.h"
+#include "rounding.h"
+#include "rules/player_axes.h"
 
 #include <gtest/gtest.h>
 
@@ -48,26 +50,14 @@ TEST(Rounding, EqualsTheExactRuleForEveryReachableDifference) {
 }
 
 TEST(Potential, FirstSweepAtSizeThree) {
-    ExpectOnly(Potential(3, 1, 0), 3,
-               {{3, 4, 50},
-                {5, 4, 50},
-                {1, 6, 1450},
-                {3, 6, 1450},
-                {5, 6, 2803},
-                {7, 6, 100},
-                {1, 8, 50},
-                {3, 8, 50},
-                {5, 8, 97}});
-    ExpectOnly(Potential(3, 2, 0), 3,
-               {{4, 3, 50},
-                {4, 5, 50},
-                {6, 1, 1450},
-                {6, 3, 1450},
-                {6, 5, 2803},
-                {6, 7, 100},
-                {8, 1, 50},
-                {8, 3, 50},
-                {8, 5, 97}});
+    const std::vector<Expected> red{{3, 4, 50},   {5, 4, 50},   {1, 6, 1450},
+                                    {3, 6, 1450}, {5, 6, 2803}, {7, 6, 100},
+                                    {1, 8, 50},   {3, 8, 50},   {5, 8, 97}};
+    ExpectOnly(Potential(3, 1, 0), 3, red);
+    // Player 2's field is player 1's with x and y exchanged.
+    std::vector<Expected> blue;
+    for (const auto& e : red) blue.push_back({e.y, e.x, e.value});
+    ExpectOnly(Potential(3, 2, 0), 3, blue);
 }
 
 TEST(Potential, DefaultStrengthAtSizeThree) {
@@ -85,7 +75,7 @@ TEST(Potential, DefaultStrengthAtSizeTenStaysInRange) {
     for (const int32_t player : {1, 2}) {
         const TBoardGrid p = Potential(10, player, DefaultStrength);
         const auto at = [&](int32_t a, int32_t b) {
-            return player == 1 ? Cell(p, a, b) : Cell(p, b, a);
+            return Cell(p, PlayerPoint(player == 2, a, b));
         };
         EXPECT_EQ(at(21, 20), 9950);
         for (int32_t x = 1; x <= 19; x += 2) EXPECT_EQ(at(x, 22), 9950);

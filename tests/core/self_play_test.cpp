@@ -1,5 +1,5 @@
-#include "computer/potential.h"
 #include "computer/self_play.h"
+#include "computer/strength.h"
 #include "rules/connection.h"
 #include "rules/link_geometry.h"
 

@@ -1,5 +1,6 @@
 // The wavefront kernel on AVX2 and FMA: one block in two registers. Compiled with -mavx2 -mfma.
-#include "computer/wavefront.h"
+#include "computer/wavefront/kernel_entry_points.h"
+#include "computer/wavefront/kernel_template.h"
 
 #include <immintrin.h>
 

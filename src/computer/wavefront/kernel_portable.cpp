@@ -1,5 +1,6 @@
 // The wavefront kernel for every processor, on the compiler's generic vectors.
-#include "computer/wavefront.h"
+#include "computer/wavefront/kernel_entry_points.h"
+#include "computer/wavefront/kernel_template.h"
 
 #include <utility>
 

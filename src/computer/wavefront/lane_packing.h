@@ -1,6 +1,6 @@
 #pragma once
 
-#include "computer/lanes.h"
+#include "computer/wavefront/lane_layout.h"
 #include "rules/board.h"
 
 // The share factor of an exchange through a free crossing.

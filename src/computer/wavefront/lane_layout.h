@@ -21,18 +21,3 @@ struct alignas(64) TLaneFactors {
     float edge[3][3][16];
     float set[3][3][16];
 };
-
-// The kernels: relax `fields` (1 or 2) fields of board size `size` together for `sweeps`
-// sweeps, and round n (a multiple of 16) quotients d * factor as the exchanges do.
-void RelaxLanesPortable(const TLaneFactors* factors, TFieldLanes* lanes, int32_t fields,
-                        int32_t size, int64_t sweeps);
-void RoundSharesPortable(const float* d, const float* factor, float* share, int32_t n);
-#if defined(__x86_64__) || defined(_M_X64)
-#define TRIVONNES_X86_KERNELS 1
-void RelaxLanesAvx2(const TLaneFactors* factors, TFieldLanes* lanes, int32_t fields, int32_t size,
-                    int64_t sweeps);
-void RoundSharesAvx2(const float* d, const float* factor, float* share, int32_t n);
-void RelaxLanesAvx512(const TLaneFactors* factors, TFieldLanes* lanes, int32_t fields, int32_t size,
-                      int64_t sweeps);
-void RoundSharesAvx512(const float* d, const float* factor, float* share, int32_t n);
-#endif

@@ -1,5 +1,6 @@
 // The wavefront kernel on AVX-512: one block in one register. Compiled with -mavx512f.
-#include "computer/wavefront.h"
+#include "computer/wavefront/kernel_entry_points.h"
+#include "computer/wavefront/kernel_template.h"
 
 #include <immintrin.h>
 

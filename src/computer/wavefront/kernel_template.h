@@ -15,7 +15,7 @@
 // round(d * factor) is formed as SnapAt + d * factor on a grid of 1/1024, which turns every
 // quotient that is an exact half into that half and leaves every other one on its side of the
 // nearest half, then rounded to an integer by adding RoundAt - SnapAt in the nearest-even mode.
-#include "computer/lanes.h"
+#include "computer/wavefront/lane_layout.h"
 
 #include <cstddef>
 #include <cstdint>

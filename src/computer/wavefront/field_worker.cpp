@@ -1,4 +1,4 @@
-#include "computer/field_worker.h"
+#include "computer/wavefront/field_worker.h"
 
 #include <atomic>
 #include <chrono>
@@ -19,13 +19,6 @@ void Pause() {
 #endif
 }
 
-struct TJob {
-    void (*task)(void*, int32_t);
-    void* context;
-
-    void Run() const { task(context, 1); }
-};
-
 // One thread for the whole run. After a job it keeps watching for the next one for a while,
 // since a game between computers asks at once, and then sleeps until woken.
 class TWorker {
@@ -42,8 +35,8 @@ class TWorker {
 
     // Wakes the worker only if it sleeps: it either sees the job when it last looks before
     // sleeping, or has said that it sleeps before this looks.
-    void Post(const TJob& job) {
-        job_ = job;
+    void Post(const TPartTask& job) {
+        job_ = &job;
         state_.store(Posted);
         if (sleeping_.load()) {
             { const std::lock_guard lock(mutex_); }
@@ -55,7 +48,7 @@ class TWorker {
     void Finish() {
         int expected = Posted;
         if (state_.compare_exchange_strong(expected, Idle, std::memory_order_acquire)) {
-            job_.Run();
+            (*job_)(1);
             return;
         }
         // The worker started and finishes about when this thread does; should they share a
@@ -96,7 +89,7 @@ class TWorker {
                 lock.unlock();
                 if (!Claim()) continue;
             }
-            job_.Run();
+            (*job_)(1);
             state_.store(Done, std::memory_order_release);
         }
     }
@@ -106,13 +99,13 @@ class TWorker {
     std::atomic<int> state_{Idle};
     std::atomic<bool> sleeping_{false};
     bool stop_ = false; // guarded by mutex_
-    TJob job_{};
+    const TPartTask* job_ = nullptr;
     std::thread thread_;
 };
 
 } // namespace
 
-bool SecondProcessor() {
+bool HasSecondProcessor() {
     static const bool second = [] {
 #ifdef __linux__
         cpu_set_t set;
@@ -123,17 +116,17 @@ bool SecondProcessor() {
     return second;
 }
 
-void RunOnTwoThreads(void (*task)(void* context, int32_t part), void* context) {
+void RunOnTwoThreads(TPartTask task) {
     static TWorker worker;
     static std::atomic<bool> taken{false};
     // Should another thread be using the worker, this one does both parts itself.
     if (taken.exchange(true, std::memory_order_acquire)) {
-        task(context, 0);
-        task(context, 1);
+        task(0);
+        task(1);
         return;
     }
-    worker.Post({task, context});
-    task(context, 0);
+    worker.Post(task);
+    task(0);
     worker.Finish();
     taken.store(false, std::memory_order_release);
 }

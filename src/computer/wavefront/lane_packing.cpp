@@ -1,18 +1,14 @@
-#include "computer/lane_fields.h"
+#include "computer/wavefront/lane_packing.h"
+
+#include "rules/player_axes.h"
 
 #include <bit>
 
 namespace {
 
 // The lattice point of dot (i, j).
-TGridPoint Point(int32_t i, int32_t j, bool blue) {
-    return blue ? TGridPoint{2 * j, 2 * i + 1} : TGridPoint{2 * i + 1, 2 * j};
-}
-
-// The crossing on the way from the dot to its across or its forward partner.
-TGridPoint Crossing(TGridPoint dot, bool blue, bool across) {
-    const bool alongX = across != blue; // player 1's across partner lies along x
-    return alongX ? TGridPoint{dot.x + 1, dot.y} : TGridPoint{dot.x, dot.y + 1};
+TGridPoint Dot(int32_t i, int32_t j, bool blue) {
+    return PlayerPoint(blue, 2 * i + 1, 2 * j);
 }
 
 } // namespace
@@ -34,9 +30,11 @@ void LoadLaneField(const TBoardGrid& position, int32_t size, bool blue, int32_t 
             const auto rho = static_cast<std::size_t>(j % 3);
             const auto c = static_cast<std::size_t>(i % 3);
             const auto lane = static_cast<std::size_t>(4 * (i / 3) + j / 3);
-            const TGridPoint dot = Point(i, j, blue);
-            const int32_t a = Cell(position, Crossing(dot, blue, true));
-            const int32_t f = Cell(position, Crossing(dot, blue, false));
+            // The crossings on the way to the dot's across and forward partners.
+            const int32_t a = Cell(position, PlayerPoint(blue, 2 * i + 2, 2 * j));
+            const int32_t f = Cell(position, PlayerPoint(blue, 2 * i + 1, 2 * j + 1));
+            // Not a slip: a blocked corner (-1) passes potential as a free crossing does, and
+            // corners lie only on across crossings, so only there the test is "below 1".
             factors.across[rho][c][lane] = share(a, a < 1);
             factors.forward[rho][c][lane] = share(f, f == 0);
             if (j == 0 || j == size) {
@@ -56,7 +54,7 @@ void StoreLaneField(const TFieldLanes& lanes, int32_t size, bool blue, TBoardGri
                 const int32_t i = 3 * (lane / 4) + c;
                 const int32_t j = 3 * (lane % 4) + rho;
                 if (i <= size && j <= size + 1)
-                    Cell(potential, Point(i, j, blue)) =
+                    Cell(potential, Dot(i, j, blue)) =
                         static_cast<int32_t>(lanes.block[rho][c][lane]);
             }
         }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "computer/kernel.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+inline const char* KernelName(TKernel kernel) {
+    switch (kernel) {
+    case TKernel::Portable:
+        return "Portable";
+    case TKernel::Avx2:
+        return "Avx2";
+    case TKernel::Avx512:
+        return "Avx512";
+    }
+    return "unknown";
+}
+
+// How GoogleTest prints a kernel in its messages.
+inline void PrintTo(TKernel kernel, std::ostream* out) {
+    *out << KernelName(kernel);
+}
+
+inline auto EveryKernel() {
+    return testing::Values(TKernel::Portable, TKernel::Avx2, TKernel::Avx512);
+}
+
+inline std::string KernelParamName(const testing::TestParamInfo<TKernel>& param) {
+    return KernelName(param.param);
+}
+
+inline TKernel KernelOf(TKernel kernel) {
+    return kernel;
+}
+template <class T> TKernel KernelOf(const std::tuple<T, TKernel>& param) {
+    return std::get<1>(param);
+}
+
+// Tests on one kernel each, which a processor that does not run it skips.
+template <class Param> class TKernelTest : public testing::TestWithParam<Param> {
+  protected:
+    TKernel Kernel() const { return KernelOf(this->GetParam()); }
+    void SetUp() override {
+        if (!KernelSupported(Kernel()))
+            GTEST_SKIP() << KernelName(Kernel()) << " does not run on this processor";
+    }
+};
