@@ -1,12 +1,11 @@
 #include "random_position.h"
 
 #include "computer/move_choice.h"
+#include "flood_fill.h"
 #include "rules/connection.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -21,28 +20,6 @@ void Require(bool ok, const char* what) {
     if (ok) return;
     std::fprintf(stderr, "broken: %s\n", what);
     std::abort();
-}
-
-// Flood fill over the player's links, independent of the recursive walk.
-bool Joined(const TBoardGrid& board, int32_t n, TGridPoint start, int32_t player) {
-    TBoardGrid seen{};
-    std::vector<TGridPoint> todo{start};
-    Cell(seen, start) = 1;
-    bool low = false, high = false;
-    while (!todo.empty()) {
-        const TGridPoint d = todo.back();
-        todo.pop_back();
-        const int32_t along = player == 2 ? d.x : d.y;
-        low = low || along == 0;
-        high = high || along == 2 * n;
-        for (const auto [dx, dy] : std::array<TGridPoint, 4>{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}}) {
-            const TGridPoint next{d.x + 2 * dx, d.y + 2 * dy};
-            if (Cell(board, d.x + dx, d.y + dy) != player || Cell(seen, next) != 0) continue;
-            Cell(seen, next) = 1;
-            todo.push_back(next);
-        }
-    }
-    return low && high;
 }
 
 } // namespace
@@ -81,7 +58,8 @@ void CheckRandomPosition(const uint8_t* data, std::size_t size) {
             for (int32_t y = 0; y <= 2 * n; ++y) {
                 // Player 1's dots have x odd, player 2's x even.
                 if (IsCrossing({x, y}) || (x % 2 == 1) != (p == 1)) continue;
-                Require(HasConnected(board, n, {x, y}, p) == Joined(board, n, {x, y}, p),
+                const TEdgesReached reached = FloodFill(board, n, {{x, y}}, p);
+                Require(HasConnected(board, n, {x, y}, p) == (reached.low && reached.high),
                         "the connection test disagrees with a flood fill");
             }
         }
