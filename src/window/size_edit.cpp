@@ -74,6 +74,8 @@ bool TSizeEdit::IsAllowedKey(const QKeyEvent& event) const {
     if (typed.isEmpty() || event.key() == Qt::Key_Delete || typed.front().unicode() < 0x20)
         return true;
     const char16_t c = typed.front().unicode();
+    // The decimal separator may be typed like a digit or a sign, as in a numeric edit, although
+    // no size has one: a text holding it is no whole number and reads as the minimum.
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || typed == locale().decimalPoint();
 }
 

@@ -230,7 +230,10 @@ void TForm1::Image1MouseDown() {
 
 // Closing ends the game under way, so a chain of computer moves running inside the event pump
 // stops at its next hand-off and control returns to the main loop, which ends the program. A
-// winner message still up goes with the window rather than wait for the user.
+// close event that reaches the window while a winner message is up, as one sent within the
+// program does (close(), or a QCloseEvent posted to it), takes the message with it rather than
+// wait for the user. A window manager's close (WM_DELETE_WINDOW on X11) does not get here then:
+// Qt holds it back with all other input to the window while the modal box is up.
 void TForm1::closeEvent(QCloseEvent* event) {
     Closing = true;
     GameOn = 0;

@@ -50,7 +50,9 @@ chain)
     ;;
 message)
     # While the winner message is up the main window takes no input, and Qt on X11 holds back a
-    # window manager's close of it like any other input; the message's own close box dismisses
+    # window manager's close of it (WM_DELETE_WINDOW) like any other input, so the window stays
+    # and so does the message. (A close event sent within the program would reach the window and
+    # take the message with it; closing_test covers that.) The message's own close box dismisses
     # it. A new game afterwards shows that the main window was left open and working.
     set_up 3 Home
     xdotool mousemove --window "$window" 292 36 click 1
