@@ -1,6 +1,7 @@
 #include "offscreen_main.h"
 #include "window/message_box.h"
 #include "window/program.h"
+#include "window_input.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -55,25 +56,14 @@ struct TOutcome {
     int32_t gameOn = 0;
 };
 
-// Presses and releases the left button on the control, as the window system delivers it.
-void PostClick(TForm1& form, const QWidget& control) {
-    QWindow* window = form.windowHandle();
-    const QPoint at = control.mapTo(&form, control.rect().center());
-    const QPointF global = window->mapToGlobal(at);
-    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, at, global,
-                                                        Qt::LeftButton, Qt::LeftButton, {}));
-    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
-                                                        Qt::LeftButton, Qt::NoButton, {}));
-}
-
 void PostClose(TForm1& form, bool queuedAfter) {
     QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
     if (!queuedAfter) return;
-    PostClick(form, form.Button1);
+    ClickControl(form.Button1, TDelivery::Post);
     QMetaObject::invokeMethod(&form.Button1, &QPushButton::click, Qt::QueuedConnection);
-    PostClick(form, form.case1);
-    PostClick(form, form.case2);
-    PostClick(form, form.Image1);
+    ClickControl(form.case1, TDelivery::Post);
+    ClickControl(form.case2, TDelivery::Post);
+    ClickControl(form.Image1, TDelivery::Post);
 }
 
 // Posts itself again for the given number of event pump rounds, then the close.

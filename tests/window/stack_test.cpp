@@ -1,5 +1,6 @@
 #include "offscreen_main.h"
 #include "window/unit1.h"
+#include "window_input.h"
 
 #include <QWindow>
 #include <sys/resource.h>
@@ -48,23 +49,13 @@ class TNewGamePresser : public QObject {
         if (++Rounds % MovesBetween == 0 && Left > 0) {
             --Left;
             ++Pressed;
-            Click();
+            ClickControl(Form.Button1);
         }
         return true;
     }
 
   private:
     void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-    void Click() {
-        QWindow* window = Form.windowHandle();
-        const QPoint at = Form.Button1.mapTo(&Form, Form.Button1.rect().center());
-        const QPointF global = window->mapToGlobal(QPointF(at));
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(window, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, {}, {});
-        QCoreApplication::sendEvent(window, &release);
-    }
-
     TForm1& Form;
     int MovesBetween;
     int Left;

@@ -3,10 +3,12 @@
 // new games, both boxes, strength changes, winner messages answered at once or later. Most of
 // it arrives inside the event pump of a chain of computer moves. The state is checked after
 // every event; a failure prints its seed and the events delivered, and STORM_SEED replays it.
+#include "flood_fill.h"
 #include "rules/board.h"
 #include "window/board_picture.h"
 #include "window/message_box.h"
 #include "window/unit1.h"
+#include "window_input.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,29 +63,6 @@ bool FromTheEventLoop(QEvent::Type type) {
     default:
         return type >= QEvent::User;
     }
-}
-
-// The dots that the player's links join to its low goal edge reach the high one: a flood fill
-// of its own, apart from the program's connection test.
-bool Joins(const TBoardGrid& board, int32_t n, int32_t player) {
-    TBoardGrid seen{};
-    std::vector<TGridPoint> todo;
-    for (int32_t i = 1; i < 2 * n; i += 2)
-        todo.push_back(player == 1 ? TGridPoint{i, 0} : TGridPoint{0, i});
-    for (const TGridPoint d : todo) Cell(seen, d) = 1;
-    while (!todo.empty()) {
-        const TGridPoint d = todo.back();
-        todo.pop_back();
-        if ((player == 1 ? d.y : d.x) == 2 * n) return true;
-        for (const auto [dx, dy] : std::array<TGridPoint, 4>{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}}) {
-            const TGridPoint next{d.x + 2 * dx, d.y + 2 * dy};
-            if (next.x < 0 || next.y < 0 || next.x > 2 * n || next.y > 2 * n) continue;
-            if (Cell(board, d.x + dx, d.y + dy) != player || Cell(seen, next) != 0) continue;
-            Cell(seen, next) = 1;
-            todo.push_back(next);
-        }
-    }
-    return false;
 }
 
 bool SamePixels(const QImage& a, const QImage& b) {
@@ -431,13 +410,10 @@ class TStorm : public QObject {
     }
 
     void Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        if (HeldBack()) return;
-        QMouseEvent event(type, p, Window->mapToGlobal(QPointF(p)), button, buttons, {});
-        QCoreApplication::sendEvent(Window, &event);
+        if (!HeldBack()) DeliverMouse(Window, type, p, button, buttons);
     }
     void Click(QPoint p, Qt::MouseButton button) {
-        Mouse(QEvent::MouseButtonPress, p, button, button);
-        Mouse(QEvent::MouseButtonRelease, p, button, {});
+        ClickAt(Window, p, button, TDelivery::Send, [this] { return HeldBack(); });
     }
     void Key(const TKey& key, QWindow* window = nullptr) {
         if (!window && HeldBack()) return;
@@ -469,17 +445,9 @@ class TStorm : public QObject {
         case 2:
             Key({Qt::Key_Space, {}, " ", ""}, window);
             break;
-        case 3: {
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            const QPoint at = ok->mapTo(box, ok->rect().center());
-            QMouseEvent press(QEvent::MouseButtonPress, at, window->mapToGlobal(QPointF(at)),
-                              Qt::LeftButton, Qt::LeftButton, {});
-            QCoreApplication::sendEvent(window, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, window->mapToGlobal(QPointF(at)),
-                                Qt::LeftButton, {}, {});
-            QCoreApplication::sendEvent(window, &release);
+        case 3:
+            ClickControl(*box->button(QMessageBox::Ok));
             break;
-        }
         default: {
             QCloseEvent close;
             QCoreApplication::sendEvent(window, &close);
@@ -495,8 +463,8 @@ class TStorm : public QObject {
         const int32_t winner = form.CurrentPlayer;
         if (BoxUp()) Fail("a winner message while another is up");
         if (text != WinnerMessage(winner)) Fail("the winner message reads " + text);
-        if (!Joins(form.Board, form.BoardSize, winner) ||
-            Joins(form.Board, form.BoardSize, 3 - winner))
+        if (!JoinsGoalEdges(form.Board, form.BoardSize, winner) ||
+            JoinsGoalEdges(form.Board, form.BoardSize, 3 - winner))
             Fail(QStringLiteral("player %1 is announced without its chain alone").arg(winner));
         LastWin = TWin{form.Board, form.BoardSize, winner};
         if (Chance(50)) return;
@@ -571,7 +539,7 @@ class TStorm : public QObject {
                 .arg(form.HoverPoint.x)
                 .arg(form.HoverPoint.y);
 
-        const bool red = Joins(form.Board, n, 1), blue = Joins(form.Board, n, 2);
+        const bool red = JoinsGoalEdges(form.Board, n, 1), blue = JoinsGoalEdges(form.Board, n, 2);
         if (Started && form.GameOn == 0) {
             if (!LastWin) return QStringLiteral("a game ended without a winner message");
             const int32_t winner = LastWin->winner;
