@@ -1,9 +1,12 @@
+#include "window/command_line.h"
 #include "window/program.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    // Help, version and wrong options are answered before QApplication, which needs a display.
+    if (const auto status = AnswerCommandLine(argc, argv)) return *status;
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivonnes.trivonnes"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trivonnes-32.png")));

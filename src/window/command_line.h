@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the command line asks of the program before any window opens.
+struct TCommandLineAnswer {
+    std::optional<int> ExitStatus; // set when the program is to end there, without a window
+    QString Output;                // for standard output
+    QString Error;                 // for standard error
+};
+
+// Reads the arguments, the program's own path first, and answers in French: help and version
+// end the program with status 0, anything unknown with a one-line error and status 2. The
+// toolkit's own options (-platform, -style...) are accepted and left to QApplication. Needs a
+// QCoreApplication.
+TCommandLineAnswer ReadCommandLine(const QStringList& arguments);
+
+// Reads the command line of main() without a display, prints the answer, and returns the exit
+// status when the program is to end without a window.
+std::optional<int> AnswerCommandLine(int& argc, char* argv[]);

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The built program answers its command line on a terminal without a display: help and version
+# on standard output with status 0, an unknown option in one line on standard error with status
+# 2. Opening a window there would abort, so these statuses also show that none was opened.
+set -euo pipefail
+program=$1 version=$2
+name=command_line_program
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "$name: $*"; exit 1; }
+
+# Runs the program with the given arguments: sets status, out and err.
+run() {
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" "$@" \
+        > "$work/out" 2> "$work/err" || status=$?
+    out=$(cat "$work/out") err=$(cat "$work/err")
+}
+
+run --help
+[[ $status == 0 && -z $err && $out == "Utilisation : "*"Options :"*"--version"* ]] ||
+    fail "--help: status $status, out '$out', err '$err'"
+run --version
+[[ $status == 0 && -z $err && $out == "trivonnes $version" ]] ||
+    fail "--version: status $status, out '$out', err '$err'"
+run --bogus
+[[ $status == 2 && -z $out && $err == "trivonnes : Option inconnue « bogus »." ]] ||
+    fail "--bogus: status $status, out '$out', err '$err'"
+[[ $(wc -l < "$work/err") == 1 ]] || fail "--bogus: more than one line on standard error"
+echo "$name: OK"
