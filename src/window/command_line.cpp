@@ -9,8 +9,8 @@
 
 namespace {
 
-// The parser's own texts that this program can print, in French: Debian's catalogue of Qt's
-// texts leaves some of them in English, and the answer must not depend on the locale.
+// The parser's own texts that this program can print, in French whatever the locale. Qt's own
+// French catalogue comes in a package of its own and leaves some of these in English.
 class TParserFrench : public QTranslator {
   public:
     bool isEmpty() const override { return false; }
