@@ -4,6 +4,8 @@
 set -euo pipefail
 changelog=$1 version=$2
 newest=$(sed -n '1s/^trivonnes (\([^)]*\)) .*/\1/p' "$changelog")
-[[ $newest == "$version" ]] ||
-    { echo "packaging_changelog: debian/changelog is at '$newest', the project at $version"; exit 1; }
+if [[ $newest != "$version" ]]; then
+    echo "packaging_changelog: debian/changelog is at '$newest', the project at $version"
+    exit 1
+fi
 echo "packaging_changelog: $version OK"

@@ -53,8 +53,10 @@ expected=$(sort << 'LIST'
 ./usr/share/metainfo/org.trivonnes.trivonnes.metainfo.xml
 LIST
 )
-[[ $files == "$expected" ]] || fail "package contents differ:$(diff <(echo "$expected") <(echo "$files"))"
-grep -Eq '^-rwxr-xr-x .* \./usr/games/trivonnes$' <<< "$listing" || fail "trivonnes is not executable"
+[[ $files == "$expected" ]] ||
+    fail "package contents differ:$(diff <(echo "$expected") <(echo "$files"))"
+grep -Eq '^-rwxr-xr-x .* \./usr/games/trivonnes$' <<< "$listing" ||
+    fail "trivonnes is not executable"
 
 # What it installs, unpacked into a scratch folder.
 dpkg-deb -x "$deb" "$work/root"

@@ -36,7 +36,8 @@ icon=$(key Icon)
 for size in 32 48; do
     png=$share/icons/hicolor/${size}x${size}/apps/$icon.png
     [[ -f $png ]] || fail "missing $png"
-    [[ $(identify -format %wx%h "$png") == "${size}x${size}" ]] || fail "$png is not ${size}x${size}"
+    [[ $(identify -format %wx%h "$png") == "${size}x${size}" ]] ||
+        fail "$png is not ${size}x${size}"
 done
 colours=$(identify -format %k "$share/icons/hicolor/32x32/apps/$icon.png")
 ((colours <= 16)) || fail "the 32 px icon has $colours colours"

@@ -12,8 +12,10 @@ source "$(dirname "$0")/../e2e/xvfb.sh"
 
 start_program
 class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-xprop -id "$window" WM_CLASS | grep -q "\"$class\"" ||
-    fail "WM_CLASS $(xprop -id "$window" WM_CLASS) does not match StartupWMClass=$class"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
+# Read whole before matching: grep -q leaving early would cut xprop off and fail the pipe.
+wm_class=$(xprop -id "$window" WM_CLASS)
+[[ $wm_class == *"\"$class\""* ]] || fail "$wm_class does not match StartupWMClass=$class"
+icons=$(xprop -id "$window" _NET_WM_ICON)
+[[ $icons == *"Icon (32 x 32)"* ]] || fail "the window has no 32x32 icon"
 kill -0 "$pid" || fail "$program ended by itself"
 echo "$name: window $window of $program OK"
