@@ -67,10 +67,14 @@ void TSizeEdit::stepBy(int steps) {
 }
 
 // One step a notch (120 eighths of a degree), whatever the modifiers; a wheel that reports parts
-// of a notch steps once they add up to one.
+// of a notch steps once they add up to one. With Alt held the X11 platform reports the turn of
+// the wheel as a horizontal one.
 void TSizeEdit::wheelEvent(QWheelEvent* event) {
     event->accept();
-    const int64_t turned = int64_t{WheelRemainder} + event->angleDelta().y();
+    const QPoint delta = event->angleDelta();
+    const int turn =
+        event->modifiers().testFlag(Qt::AltModifier) && delta.y() == 0 ? delta.x() : delta.y();
+    const int64_t turned = int64_t{WheelRemainder} + turn;
     const int64_t steps = turned / QWheelEvent::DefaultDeltasPerStep;
     WheelRemainder = static_cast<int>(turned - steps * QWheelEvent::DefaultDeltasPerStep);
     if (steps != 0) Step(steps);

@@ -186,6 +186,8 @@ class TSizeEditTest : public QObject {
         QTest::newRow("Ctrl+wheel up") << "5" << ByWheel << noKey << up << ctrl << "6";
         QTest::newRow("Ctrl+wheel down") << "5" << ByWheel << noKey << down << ctrl << "4";
         QTest::newRow("Shift+wheel up") << "5" << ByWheel << noKey << up << shift << "6";
+        // As the X11 platform reports it.
+        QTest::newRow("Alt+wheel up") << "5" << ByWheel << noKey << QPoint(120, 0) << alt << "6";
         QTest::newRow("Ctrl+wheel up at the top") << "10" << ByWheel << noKey << up << ctrl << "10";
         QTest::newRow("Ctrl+wheel down from below")
             << "-7" << ByWheel << noKey << down << ctrl << "3";
