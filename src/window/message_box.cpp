@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,6 +18,8 @@ void ShowMessage(const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
+    // Styles that follow some desktop themes give the standard buttons an icon, a tick on OK.
+    ok->setIcon(QIcon());
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
