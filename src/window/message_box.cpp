@@ -1,5 +1,7 @@
 #include "window/message_box.h"
 
+#include "window/centring.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -22,5 +24,6 @@ void ShowMessage(const QString& text) {
     ok->setIcon(QIcon());
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    CentreOnScreen(box);
     box.exec();
 }
