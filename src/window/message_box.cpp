@@ -1,7 +1,10 @@
 #include "window/message_box.h"
 
+#include "window/centring.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,7 +20,10 @@ void ShowMessage(const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
+    // Styles that follow some desktop themes give the standard buttons an icon, a tick on OK.
+    ok->setIcon(QIcon());
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    CentreOnScreen(box);
     box.exec();
 }

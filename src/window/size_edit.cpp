@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 #include <limits>
 
@@ -54,9 +55,29 @@ QString TSizeEdit::textFromValue(int value) const {
     return QString::number(value);
 }
 
-void TSizeEdit::stepBy(int steps) {
+void TSizeEdit::Step(int64_t steps) {
     setValue(Bounded(int64_t{Value()} + steps));
     if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this)) selectAll();
+}
+
+// The base class asks for ten steps at once on Page Up and Page Down and when Ctrl is held with
+// an arrow key, an arrow button or the wheel; each of those is one step here.
+void TSizeEdit::stepBy(int steps) {
+    if (steps != 0) Step(steps > 0 ? 1 : -1);
+}
+
+// One step a notch (120 eighths of a degree), whatever the modifiers; a wheel that reports parts
+// of a notch steps once they add up to one. With Alt held the X11 platform reports the turn of
+// the wheel as a horizontal one.
+void TSizeEdit::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    const QPoint delta = event->angleDelta();
+    const int turn =
+        event->modifiers().testFlag(Qt::AltModifier) && delta.y() == 0 ? delta.x() : delta.y();
+    const int64_t turned = int64_t{WheelRemainder} + turn;
+    const int64_t steps = turned / QWheelEvent::DefaultDeltasPerStep;
+    WheelRemainder = static_cast<int>(turned - steps * QWheelEvent::DefaultDeltasPerStep);
+    if (steps != 0) Step(steps);
 }
 
 // An arrow is enabled when its step would change the text.

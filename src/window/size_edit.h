@@ -22,6 +22,7 @@ class TSizeEdit : public QSpinBox {
     int valueFromText(const QString& text) const override;
     QString textFromValue(int value) const override;
     void stepBy(int steps) override;
+    void wheelEvent(QWheelEvent* event) override;
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -29,4 +30,7 @@ class TSizeEdit : public QSpinBox {
   private:
     bool IsAllowedKey(const QKeyEvent& event) const;
     int32_t Bounded(int64_t value) const;
+    void Step(int64_t steps);
+
+    int WheelRemainder = 0; // the part of a notch turned and not yet stepped
 };

@@ -5,6 +5,7 @@
 #include "rules/link_geometry.h"
 #include "rules/referee.h"
 #include "window/board_picture.h"
+#include "window/centring.h"
 #include "window/message_box.h"
 #include "window/pointer_mapping.h"
 
@@ -122,7 +123,7 @@ void TForm1::BuildControls() {
     connect(&Image1, &TBoardView::MouseMoved, this, &TForm1::Image1MouseMove);
     connect(&Image1, &TBoardView::MousePressed, this, &TForm1::Image1MouseDown);
 
-    move(screen()->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 void TForm1::FormCreate() {

@@ -1,0 +1,53 @@
+#include "window/centring.h"
+
+#include "window/frame_extents.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// The window's geometry that puts its frame in the middle of the screen.
+QRect CentredGeometry(const QWidget& window, QMargins frame) {
+    QRect outer(QPoint(), window.size().grownBy(frame));
+    outer.moveCenter(window.screen()->availableGeometry().center());
+    return {outer.topLeft() + QPoint(frame.left(), frame.top()), window.size()};
+}
+
+// Watches the widget's first show for its native window, and the native window's first show,
+// which comes after the widget has taken its final size and before the window is mapped.
+class TCentring : public QObject {
+  public:
+    explicit TCentring(QWidget& window) : QObject(&window), Window(window) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        QWindow* native = Window.windowHandle();
+        if (watched == &Window && native) {
+            Window.removeEventFilter(this);
+            native->installEventFilter(this);
+        } else if (watched == native) {
+            native->removeEventFilter(this);
+            Window.setGeometry(CentredGeometry(Window, FrameExtents(*native)));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& Window;
+};
+
+} // namespace
+
+void CentreOnScreen(QWidget& window) {
+    // A geometry rather than a position: the position given is the window's own, not its
+    // frame's, so the window manager is asked to keep it where it is put (static gravity).
+    window.setGeometry(CentredGeometry(window, {}));
+    new TCentring(window);
+}
