@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QScreen>
 
 namespace {
 
