@@ -48,6 +48,7 @@ expected=$(sort << 'LIST'
 ./usr/share/icons/hicolor/32x32/apps/org.trivonnes.trivonnes.png
 ./usr/share/icons/hicolor/48x48/apps/org.trivonnes.trivonnes.png
 ./usr/share/icons/hicolor/scalable/apps/org.trivonnes.trivonnes.svg
+./usr/share/lintian/overrides/trivonnes
 ./usr/share/man/fr/man6/trivonnes.6.gz
 ./usr/share/man/man6/trivonnes.6.gz
 ./usr/share/metainfo/org.trivonnes.trivonnes.metainfo.xml
