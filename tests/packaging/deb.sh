@@ -33,7 +33,7 @@ version=$(sed -n 's/^Version: //p' "$changes")
 [[ -n $(field Maintainer) ]] || fail "no Maintainer"
 [[ -n $(field Description) ]] || fail "no Description"
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1; do
     [[ $depends =~ (^|, )"$lib"( |,|$) ]] || fail "Depends lacks $lib: $depends"
 done
 [[ ! $depends =~ -dev([ ,]|$) ]] || fail "Depends names a development package: $depends"
@@ -48,6 +48,7 @@ expected=$(sort << 'LIST'
 ./usr/share/icons/hicolor/32x32/apps/org.trivonnes.trivonnes.png
 ./usr/share/icons/hicolor/48x48/apps/org.trivonnes.trivonnes.png
 ./usr/share/icons/hicolor/scalable/apps/org.trivonnes.trivonnes.svg
+./usr/share/lintian/overrides/trivonnes
 ./usr/share/man/fr/man6/trivonnes.6.gz
 ./usr/share/man/man6/trivonnes.6.gz
 ./usr/share/metainfo/org.trivonnes.trivonnes.metainfo.xml
