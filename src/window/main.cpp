@@ -1,5 +1,6 @@
 #include "window/command_line.h"
 #include "window/program.h"
+#include "window/translation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     // Help, version and wrong options are answered before QApplication, which needs a display.
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;
     QApplication application(argc, argv);
+    InstallFrenchTranslation();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivonnes.trivonnes"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trivonnes-32.png")));
     TForm1 Form1;
