@@ -4,6 +4,7 @@
 #include "computer/strength.h"
 #include "rules/link_geometry.h"
 #include "rules/referee.h"
+#include "window/accessibility.h"
 #include "window/board_picture.h"
 #include "window/centring.h"
 #include "window/message_box.h"
@@ -36,6 +37,12 @@ void Place(QWidget& control, const char* name, QRect geometry) {
     control.setGeometry(geometry);
 }
 
+// Setting a description tells assistive tools it changed, so an unchanged one is left alone.
+void SetDescription(QWidget& control, const QString& description) {
+    if (control.accessibleDescription() != description)
+        control.setAccessibleDescription(description);
+}
+
 void SetCaption(QLabel& label, const QString& caption, bool bold) {
     label.setText(caption);
     label.setFont(VerdanaFont(13, bold));
@@ -52,6 +59,7 @@ void ProcessMessages() {
 TForm1::TForm1() : ShowMessage(::ShowMessage) {
     BuildControls();
     FormCreate();
+    DescribeGame();
 }
 
 void TForm1::BuildControls() {
@@ -114,6 +122,11 @@ void TForm1::BuildControls() {
     setTabOrder(&val, &barre);
     setTabOrder(&barre, &case1);
     setTabOrder(&case1, &case2);
+    setTabOrder(&case2, &Image1);
+    // The board view comes first in the focus chain, built in the order the controls are
+    // created; the window still opens with the focus on the button, first in the tab order.
+    Button1.setFocus();
+    NameControls(*this);
 
     // Connected once the initial states are set, so building the window raises no click.
     connect(&Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -121,6 +134,7 @@ void TForm1::BuildControls() {
     connect(&case2, &QCheckBox::toggled, this, &TForm1::case2Click);
     connect(&Image1, &TBoardView::MouseMoved, this, &TForm1::Image1MouseMove);
     connect(&Image1, &TBoardView::MousePressed, this, &TForm1::Image1MouseDown);
+    connect(&Image1, &TBoardView::KeyPressed, this, &TForm1::Image1KeyDown);
 
     CentreOnScreen(*this);
 }
@@ -143,7 +157,11 @@ void TForm1::Button1Click() {
     InitBoard(Board, BoardSize);
     // A crossing hovered on the previous board may lie outside this one.
     HoverPoint = {};
+    KeyCursor = CentreCursor(BoardSize);
+    LastMove = {};
+    Winner = 0;
     DrawBoard();
+    ShowKeyCursor();
     if (case1.isChecked()) ComputerMove(1);
 }
 
@@ -172,12 +190,16 @@ void TForm1::PlayMove(TGridPoint point) {
         // Place, redraw, test the win, pass the turn; a point off the current lattice, such as
         // the choice (-1, -1) of a full board, counts as occupied and changes nothing.
         const TMoveOutcome outcome =
-            RefereeMove(Board, BoardSize, point, CurrentPlayer, [this] { DrawBoard(); });
+            RefereeMove(Board, BoardSize, point, CurrentPlayer, [this, point] {
+                LastMove = point;
+                DrawBoard();
+            });
         if (outcome == TMoveOutcome::Won) {
             AnnounceWinner();
             return;
         }
         ShowPlayerToMove();
+        DescribeGame();
         Image1.repaint();
         ProcessMessages();
         // The pump may have changed the player to move, the boxes or the game.
@@ -197,6 +219,8 @@ void TForm1::ComputerMove(int32_t player) {
 // up the window takes no input, so nothing else can tell the difference.
 void TForm1::AnnounceWinner() {
     GameOn = 0;
+    Winner = CurrentPlayer;
+    DescribeGame();
     ShowMessage(QStringLiteral("Le joueur ") + QString::number(CurrentPlayer) +
                 QStringLiteral(" a gagné !"));
 }
@@ -219,6 +243,11 @@ void TForm1::Image1MouseMove(int X, int Y) {
         HoverPoint.x = 0;
         return;
     }
+    // The keyboard cursor follows the pointer; a key that moved it here keeps its column.
+    if (KeyCursor.at != HoverPoint) {
+        KeyCursor = CursorOn(HoverPoint);
+        ShowKeyCursor();
+    }
     const auto [first, second] = LinkEnds(HoverPoint, CurrentPlayer);
     Image1.DrawLine(ToPixel(first), ToPixel(second));
     Image1.repaint();
@@ -226,6 +255,50 @@ void TForm1::Image1MouseMove(int X, int Y) {
 
 void TForm1::Image1MouseDown() {
     if (HoverPoint.x != 0) PlayMove(HoverPoint);
+}
+
+// The keys do what the pointer does, through its handlers: an arrow moves the cursor as the
+// pointer would move onto the cursor's crossing, and Space or Enter presses there. The press
+// goes to the cursor's crossing even when the pointer has moved elsewhere since.
+void TForm1::Image1KeyDown(int key) {
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const QPoint pixel = ToPixel(KeyCursor.at);
+        if (GameOn != 0 && HoverPoint != KeyCursor.at) Image1MouseMove(pixel.x(), pixel.y());
+        Image1MouseDown();
+        return;
+    }
+    if (GameOn == 0) return;
+    const TCursorKey step = key == Qt::Key_Left    ? TCursorKey::Left
+                            : key == Qt::Key_Right ? TCursorKey::Right
+                            : key == Qt::Key_Up    ? TCursorKey::Up
+                                                   : TCursorKey::Down;
+    const TKeyboardCursor moved = MoveCursor(KeyCursor, step, BoardSize);
+    if (moved == KeyCursor) return;
+    // Shown and described before the pointer's handler repaints the view.
+    KeyCursor = moved;
+    ShowKeyCursor();
+    const QPoint pixel = ToPixel(KeyCursor.at);
+    Image1MouseMove(pixel.x(), pixel.y());
+}
+
+void TForm1::ShowKeyCursor() {
+    Image1.ShowKeyCursor(ToPixel(KeyCursor.at));
+    DescribeGame();
+}
+
+TGameStatus TForm1::Status() const {
+    if (GameOn != 0) return TGameStatus::Playing;
+    return Winner != 0 ? TGameStatus::Won : TGameStatus::NoGame;
+}
+
+// The name labels say in words what their underline shows, and the board view says where the
+// game stands.
+void TForm1::DescribeGame() {
+    const TGameStatus status = Status();
+    SetDescription(Label1, PlayerLabelDescription(1, status, CurrentPlayer));
+    SetDescription(Label4, PlayerLabelDescription(2, status, CurrentPlayer));
+    SetDescription(Image1,
+                   DescribeBoard(Board, BoardSize, status, CurrentPlayer, KeyCursor.at, LastMove));
 }
 
 // Closing ends the game under way, so a chain of computer moves running inside the event pump
@@ -237,6 +310,7 @@ void TForm1::Image1MouseDown() {
 void TForm1::closeEvent(QCloseEvent* event) {
     Closing = true;
     GameOn = 0;
+    DescribeGame();
     if (QWidget* message = QApplication::activeModalWidget(); message && message != this)
         message->close();
     event->accept();

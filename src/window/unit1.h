@@ -2,6 +2,8 @@
 
 #include "rules/board.h"
 #include "window/board_view.h"
+#include "window/game_description.h"
+#include "window/keyboard_cursor.h"
 #include "window/shape.h"
 #include "window/size_edit.h"
 
@@ -46,6 +48,11 @@ class TForm1 : public QWidget {
     QImage BoardBitmap;
     uint32_t RandomState = 0;
     bool Closing = false; // the window was closed: events still queued start no game
+    // The keyboard cursor: at the centre at each new game, then on the crossing last hovered or
+    // reached by the keys.
+    TKeyboardCursor KeyCursor = CentreCursor(MaxBoardSize);
+    TGridPoint LastMove{}; // the crossing last played in this game; x = 0: none yet
+    int32_t Winner = 0;    // the winner of the game just ended, 0 while none
 
     // Shows the winner message and returns once it is dismissed.
     std::function<void(const QString&)> ShowMessage;
@@ -56,6 +63,7 @@ class TForm1 : public QWidget {
     void case2Click();
     void Image1MouseMove(int X, int Y);
     void Image1MouseDown();
+    void Image1KeyDown(int key);
 
     void PlayMove(TGridPoint point);
     void ComputerMove(int32_t player);
@@ -70,4 +78,7 @@ class TForm1 : public QWidget {
     void BuildControls();
     void ShowPlayerToMove();
     bool IsComputer(int32_t player) const;
+    TGameStatus Status() const;
+    void ShowKeyCursor();
+    void DescribeGame();
 };

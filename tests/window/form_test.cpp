@@ -246,8 +246,8 @@ class TForm1Test : public QObject {
 
     void tabOrder() {
         TForm1 form;
-        const std::vector<const QWidget*> expected{&form.Button1, &form.val, &form.barre,
-                                                   &form.case1, &form.case2};
+        const std::vector<const QWidget*> expected{&form.Button1, &form.val,   &form.barre,
+                                                   &form.case1,   &form.case2, &form.Image1};
         std::vector<const QWidget*> order;
         const QWidget* w = &form.Button1;
         do {

@@ -1,0 +1,48 @@
+#include "window/game_description.h"
+
+namespace {
+
+QString Coordinates(TGridPoint p) {
+    return QStringLiteral("(%1, %2)").arg(p.x).arg(p.y);
+}
+
+} // namespace
+
+QString PlayerName(int32_t player) {
+    return player == 1 ? QStringLiteral("joueur 1 (rouge)") : QStringLiteral("joueur 2 (bleu)");
+}
+
+QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossing) {
+    const int32_t value = Cell(board, crossing);
+    if (value == Blocked) return QStringLiteral("coin");
+    const bool border = !IsInteriorCrossing(crossing, size);
+    switch (value) {
+    case 1:
+        return border ? QStringLiteral("bord rouge") : QStringLiteral("lien rouge");
+    case 2:
+        return border ? QStringLiteral("bord bleu") : QStringLiteral("lien bleu");
+    default:
+        return QStringLiteral("libre");
+    }
+}
+
+QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status, int32_t player,
+                      TGridPoint cursor, TGridPoint lastMove) {
+    if (status == TGameStatus::NoGame) return QStringLiteral("Aucune partie en cours.");
+    QString text = status == TGameStatus::Won
+                       ? QStringLiteral(u"Le %1 a gagn\u00e9.").arg(PlayerName(player))
+                       : QStringLiteral("Au tour du %1.").arg(PlayerName(player));
+    text += QStringLiteral(" Curseur %1 : %2.")
+                .arg(Coordinates(cursor), CrossingContent(board, size, cursor));
+    if (lastMove.x != 0) {
+        text += QStringLiteral(" Dernier coup : %1 en %2.")
+                    .arg(PlayerName(Cell(board, lastMove)), Coordinates(lastMove));
+    }
+    return text;
+}
+
+QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t player) {
+    if (labelPlayer != player) return {};
+    return status == TGameStatus::Won ? QStringLiteral(u"a gagn\u00e9")
+                                      : QStringLiteral(u"\u00e0 jouer");
+}

@@ -1,0 +1,264 @@
+// The keyboard on the board view: the cursor's keys go through the pointer's handlers and obey
+// its rules, and the cursor is marked on the screen only.
+#include "offscreen_main.h"
+#include "window/board_picture.h"
+#include "window/unit1.h"
+
+#include <QSignalBlocker>
+#include <initializer_list>
+
+namespace {
+
+struct TGame {
+    TForm1 form;
+    QStringList messages;
+
+    TGame() {
+        form.ShowMessage = [this](const QString& text) { messages << text; };
+    }
+    void StartHumanGame(int size) {
+        form.case2.setChecked(false);
+        form.val.setValue(size);
+        form.Button1Click();
+    }
+    void Keys(std::initializer_list<Qt::Key> keys) {
+        for (const Qt::Key key : keys) QTest::keyClick(&form.Image1, key);
+    }
+    void MovePointer(QPoint pixel) {
+        QMouseEvent move(QEvent::MouseMove, pixel, form.Image1.mapToGlobal(pixel), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&form.Image1, &move);
+    }
+    void Click(TGridPoint crossing) {
+        MovePointer(ToPixel(crossing));
+        QTest::mouseClick(&form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+};
+
+TBoardGrid InitialBoard(int32_t size) {
+    TBoardGrid board{};
+    InitBoard(board, size);
+    return board;
+}
+
+// A key event posted to the board view, for the event pump to deliver.
+void PostKey(QWidget& view, Qt::Key key) {
+    QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(&view, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+constexpr QRgb Black = 0xff000000;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Qt::Key)
+
+class TKeyboardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // After each key the view and HoverPoint are what a pointer moved to the cursor's pixel
+    // leaves in a game played alike with the pointer: on free and on taken crossings.
+    void arrowsMoveAsThePointerDoes() {
+        TGame keys, pointer;
+        for (TGame* game : {&keys, &pointer}) {
+            game->StartHumanGame(4);
+            game->Click({5, 3});
+            game->Click({4, 4});
+        }
+        QCOMPARE(keys.form.KeyCursor.at, (TGridPoint{4, 4}));
+        int taken = 0, free = 0;
+        // Over both links, the border and the bottom edge, where the last Down stays.
+        for (const Qt::Key key :
+             {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right,
+              Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+              Qt::Key_Down, Qt::Key_Down}) {
+            keys.Keys({key});
+            const TGridPoint at = keys.form.KeyCursor.at;
+            pointer.MovePointer(ToPixel(at));
+            QCOMPARE(keys.form.HoverPoint, pointer.form.HoverPoint);
+            QVERIFY(keys.form.Image1.Picture() == pointer.form.Image1.Picture());
+            ++(keys.form.HoverPoint.x == 0 ? taken : free);
+        }
+        QVERIFY(taken > 0 && free > 0);
+        // Both moves previewed nothing on the taken crossings and left the bitmap alone.
+        QVERIFY(keys.form.BoardBitmap == pointer.form.BoardBitmap);
+    }
+
+    void pressKeys_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Space") << Qt::Key_Space;
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Enter") << Qt::Key_Enter;
+    }
+
+    // The press plays the cursor's crossing; a second one passes the same, taken, crossing.
+    void pressKeys() {
+        QFETCH(Qt::Key, key);
+        TGame game;
+        game.StartHumanGame(5);
+        game.Keys({Qt::Key_Right, key});
+        QCOMPARE(Cell(game.form.Board, 7, 5), 1);
+        QCOMPARE(game.form.CurrentPlayer, 2);
+        const TBoardGrid once = game.form.Board;
+        game.Keys({key});
+        QVERIFY(game.form.Board == once);
+        QCOMPARE(game.form.CurrentPlayer, 2);
+        // Onto a taken border crossing: nothing is hovered and nothing played.
+        game.Keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{8, 0}));
+        QCOMPARE(game.form.HoverPoint.x, 0);
+        game.Keys({key});
+        QVERIFY(game.form.Board == once);
+    }
+
+    // With the pointer gone elsewhere since, the keys still press where the cursor stands.
+    void pressAfterThePointerMovedAway() {
+        TGame game;
+        game.StartHumanGame(5);
+        game.MovePointer(ToPixel({3, 7}));
+        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{3, 7}));
+        game.MovePointer(ToPixel({2, 0}));
+        QCOMPARE(game.form.HoverPoint.x, 0);
+        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{3, 7}));
+        game.Keys({Qt::Key_Space});
+        QCOMPARE(Cell(game.form.Board, 3, 7), 1);
+        // A new game forgets the crossing and the cursor starts at the centre.
+        game.Keys({Qt::Key_Right});
+        game.form.Button1Click();
+        QCOMPARE(game.form.KeyCursor, CentreCursor(5));
+        game.Keys({Qt::Key_Space});
+        QCOMPARE(Cell(game.form.Board, 5, 5), 1);
+    }
+
+    void cursorStartsAtTheLastHoveredCrossing() {
+        TGame game;
+        game.StartHumanGame(6);
+        QCOMPARE(game.form.KeyCursor, CentreCursor(6));
+        game.MovePointer(ToPixel({3, 9}));
+        game.Keys({Qt::Key_Right});
+        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{5, 9}));
+        QCOMPARE(game.form.HoverPoint, (TGridPoint{5, 9}));
+    }
+
+    void keysWithNoGame() {
+        TGame game;
+        const TKeyboardCursor start = game.form.KeyCursor;
+        game.Keys({Qt::Key_Left, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return});
+        QCOMPARE(game.form.KeyCursor, start);
+        QVERIFY(game.form.Board == InitialBoard(10));
+        QVERIFY(game.form.Image1.Picture().isNull());
+
+        // Player 1 wins on (1, 5); then the keys neither move the cursor nor play.
+        game.StartHumanGame(3);
+        Cell(game.form.Board, 1, 1) = 1;
+        Cell(game.form.Board, 1, 3) = 1;
+        game.Keys({Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
+        QCOMPARE(game.messages.size(), 1);
+        QCOMPARE(game.form.GameOn, 0);
+        const TBoardGrid won = game.form.Board;
+        game.Keys({Qt::Key_Right, Qt::Key_Space, Qt::Key_Up, Qt::Key_Enter});
+        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{1, 5}));
+        QVERIFY(game.form.Board == won);
+        QCOMPARE(game.messages.size(), 1);
+    }
+
+    // After a game of size 10 the cursor is on the new, smaller board and stays there.
+    void newGameOfASmallerSize() {
+        TGame game;
+        game.StartHumanGame(10);
+        game.MovePointer(ToPixel({19, 19}));
+        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{19, 19}));
+        game.form.val.setValue(3);
+        game.form.Button1Click();
+        QCOMPARE(game.form.KeyCursor, CentreCursor(3));
+        for (int i = 0; i < 8; ++i) game.Keys({Qt::Key_Right, Qt::Key_Down});
+        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{6, 6}));
+        game.Keys({Qt::Key_Up, Qt::Key_Space});
+        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{5, 5}));
+        QCOMPARE(Cell(game.form.Board, 5, 5), 1);
+        QCOMPARE(Cell(game.form.Board, 19, 19), 0);
+    }
+
+    // Keys queued while a move runs its event pump play through a nested move, for the player
+    // to move then, like a pointer press there.
+    void keysInsideTheEventPump() {
+        TGame game;
+        game.StartHumanGame(5);
+        {
+            const QSignalBlocker quiet(game.form.case2);
+            game.form.case2.setChecked(true);
+        }
+        PostKey(game.form.Image1, Qt::Key_Right);
+        PostKey(game.form.Image1, Qt::Key_Space);
+        game.Keys({Qt::Key_Space});
+        QCOMPARE(Cell(game.form.Board, 5, 5), 1);
+        QCOMPARE(Cell(game.form.Board, 7, 5), 2);
+        // Player 1 is to move after the nested move; no computer move followed.
+        QCOMPARE(game.form.CurrentPlayer, 1);
+        int links = 0;
+        for (int32_t x = 1; x < 10; ++x)
+            for (int32_t y = 1; y < 10; ++y) links += Cell(game.form.Board, x, y) > 0;
+        QCOMPARE(links, 2);
+    }
+
+    // The mark shows on the screen while the view has the focus, on free and taken crossings,
+    // and never in the picture or in BoardBitmap.
+    void cursorMark() {
+        TGame game;
+        game.StartHumanGame(5);
+        game.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form));
+        game.form.Image1.setFocus();
+        QTRY_VERIFY(game.form.Image1.hasFocus());
+        const auto corners = [](TGridPoint at) {
+            const QPoint c = ToPixel(at);
+            return std::array{c + QPoint(-7, -7), c + QPoint(7, -7),  c + QPoint(-7, 7),
+                              c + QPoint(7, 7),   c + QPoint(-6, -6), c + QPoint(6, 6)};
+        };
+        // The centre free, then taken by Space, then Up onto the free (6, 4).
+        for (const auto& [key, at] : {std::pair{Qt::Key_unknown, TGridPoint{5, 5}},
+                                      std::pair{Qt::Key_Space, TGridPoint{5, 5}},
+                                      std::pair{Qt::Key_Up, TGridPoint{6, 4}}}) {
+            if (key != Qt::Key_unknown) game.Keys({key});
+            QCOMPARE(game.form.KeyCursor.at, at);
+            const QImage screen = game.form.Image1.grab().toImage();
+            for (const QPoint p : corners(at)) {
+                QCOMPARE(screen.pixel(p), Black);
+                QVERIFY(game.form.Image1.Picture().pixel(p) != Black);
+                QVERIFY(game.form.BoardBitmap.pixel(p) != Black);
+            }
+        }
+        QCOMPARE(Cell(game.form.Board, 5, 5), 1);
+        game.form.Button1.setFocus();
+        QTRY_VERIFY(!game.form.Image1.hasFocus());
+        const QImage screen = game.form.Image1.grab().toImage();
+        for (const QPoint p : corners(game.form.KeyCursor.at)) QVERIFY(screen.pixel(p) != Black);
+    }
+
+    // The window opens with the focus on the button, first in the tab order, as before.
+    void focusAtStartUp() {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_COMPARE(QApplication::focusWidget(), &form.Button1);
+    }
+
+    // A click gives the view the focus, and the mark stands where the pointer hovered.
+    void clickGivesTheFocus() {
+        TGame game;
+        QCOMPARE(game.form.Image1.focusPolicy(), Qt::StrongFocus);
+        game.StartHumanGame(5);
+        game.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form));
+        game.form.Button1.setFocus();
+        game.MovePointer(ToPixel({3, 3}));
+        QTest::mouseClick(&game.form.Image1, Qt::LeftButton, {}, ToPixel({3, 3}));
+        QTRY_VERIFY(game.form.Image1.hasFocus());
+        QCOMPARE(Cell(game.form.Board, 3, 3), 1);
+        QCOMPARE(game.form.Image1.KeyCursor(), std::optional(ToPixel({3, 3})));
+    }
+};
+
+OFFSCREEN_TEST_MAIN(TKeyboardTest)
+#include "keyboard_test.moc"
