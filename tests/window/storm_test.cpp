@@ -1,11 +1,14 @@
 // A seeded storm of a person's events on the real window: pointer moves and presses with every
 // button on and off the board view, drags, wheels, keys, texts pasted into the size control,
-// new games, both boxes, strength changes, winner messages answered at once or later. Most of
-// it arrives inside the event pump of a chain of computer moves. The state is checked after
-// every event; a failure prints its seed and the events delivered, and STORM_SEED replays it.
+// new games, both boxes, strength changes, winner messages answered at once or later, and runs
+// of the board's own keys. Most of it arrives inside the event pump of a chain of computer moves.
+// The state is checked after every event, the keyboard cursor and what the board view tells
+// assistive tools included; a failure prints its seed and the events delivered, and STORM_SEED
+// replays it.
 #include "flood_fill.h"
 #include "rules/board.h"
 #include "window/board_picture.h"
+#include "window/game_description.h"
 #include "window/message_box.h"
 #include "window/unit1.h"
 #include "window_input.h"
@@ -135,6 +138,24 @@ const std::vector<TKey>& Keys() {
     return keys;
 }
 
+// The keys that move the keyboard cursor and press, the arrows twice as often.
+const std::vector<TKey>& BoardKeys() {
+    static const std::vector<TKey> keys{
+        {Qt::Key_Left, {}, "", "Left"},
+        {Qt::Key_Right, {}, "", "Right"},
+        {Qt::Key_Up, {}, "", "Up"},
+        {Qt::Key_Down, {}, "", "Down"},
+        {Qt::Key_Left, {}, "", "Left"},
+        {Qt::Key_Right, {}, "", "Right"},
+        {Qt::Key_Up, {}, "", "Up"},
+        {Qt::Key_Down, {}, "", "Down"},
+        {Qt::Key_Space, {}, " ", "Space"},
+        {Qt::Key_Return, {}, "\r", "Return"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", "Enter"},
+    };
+    return keys;
+}
+
 constexpr std::array<Qt::MouseButton, 5> Buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
                                                  Qt::BackButton, Qt::ForwardButton};
 constexpr std::array<char, 5> ButtonNames{'L', 'R', 'M', 'B', 'F'};
@@ -157,6 +178,8 @@ struct TStats {
     int messages = 0;
     int answeredLater = 0;
     int beeps = 0;
+    int cursorMoves = 0;
+    int boardKeys = 0; // key presses that reached the board view
     int deepestNesting = 0;
 };
 
@@ -176,6 +199,7 @@ class TStorm : public QObject {
             Stats.nestedNewGames += Nesting > 1;
         });
         form.barre.setValue(500 + Below(101));
+        form.Image1.installEventFilter(this);
         form.show();
         if (!QTest::qWaitForWindowActive(&form)) return QStringLiteral("the window is not active");
         Window = form.windowHandle();
@@ -207,6 +231,11 @@ class TStorm : public QObject {
     TStats Stats;
 
   protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        Stats.boardKeys += event->type() == QEvent::KeyPress;
+        return false;
+    }
+
     bool event(QEvent* event) override {
         if (event->type() != QEvent::User + 1) return QObject::event(event);
         ++Nesting;
@@ -240,6 +269,7 @@ class TStorm : public QObject {
         TBoardGrid board;
         int32_t size, player, gameOn;
         TGridPoint hover;
+        TKeyboardCursor cursor;
         qint64 bitmap;
         bool started, boxUp;
         friend bool operator==(const TSeen&, const TSeen&) = default;
@@ -376,9 +406,22 @@ class TStorm : public QObject {
             const QCheckBox& box = r < 66 ? Form->case1 : Form->case2;
             const QPoint p = PixelOf(box);
             PostLogged((r < 66 ? "c1@" : "c2@") + At(p), [this, p] { Click(p, Qt::LeftButton); });
-        } else if (r < 80) {
+        } else if (r < 75) {
             const TKey key = Keys()[std::size_t(Below(int(Keys().size())))];
             PostLogged(QString("k") + key.name, [this, key] { Key(key); });
+        } else if (r < 80) {
+            // A run of the board's keys, half the time after a click that gives it the focus.
+            const bool click = Chance(50);
+            const QPoint p = BoardPixel();
+            std::vector<TKey> keys;
+            for (int i = 1 + Below(8); i > 0; --i)
+                keys.push_back(BoardKeys()[std::size_t(Below(int(BoardKeys().size())))]);
+            QString token = click ? "b@" + At(p) : QStringLiteral("b");
+            for (const TKey& key : keys) token += QStringLiteral(">") + key.name;
+            PostLogged(token, [this, click, p, keys] {
+                if (click) Click(p, Qt::LeftButton);
+                for (const TKey& key : keys) Key(key);
+            });
         } else if (r < 85) {
             QString text;
             if (Chance(60)) {
@@ -481,15 +524,16 @@ class TStorm : public QObject {
         if (!Form || Failure) return;
         const TForm1& form = *Form;
         Started = Started || form.GameOn == -1;
-        const TSeen seen{form.Board,  form.BoardSize,  form.CurrentPlayer,
-                         form.GameOn, form.HoverPoint, form.BoardBitmap.cacheKey(),
-                         Started,     BoxUp()};
+        const TSeen seen{form.Board,      form.BoardSize, form.CurrentPlayer,          form.GameOn,
+                         form.HoverPoint, form.KeyCursor, form.BoardBitmap.cacheKey(), Started,
+                         BoxUp()};
         if (Previous && *Previous == seen) return;
         // Most events move the pointer and leave the picture as it was.
         const bool samePicture = Previous && Previous->board == seen.board &&
                                  Previous->size == seen.size && Previous->bitmap == seen.bitmap &&
                                  Previous->started == seen.started;
         ++Stats.checks;
+        Stats.cursorMoves += Previous && Previous->cursor != seen.cursor;
         if (Previous) {
             for (int32_t x = 1; x < 2 * form.BoardSize; ++x)
                 for (int32_t y = 1; y < 2 * form.BoardSize; ++y)
@@ -501,6 +545,42 @@ class TStorm : public QObject {
             return;
         }
         Previous = seen;
+    }
+
+    // The keyboard cursor stands on the board in play, by its column, and is marked there; the
+    // board view and the name labels tell how the game stands as it is now.
+    std::optional<QString> BrokenCursor(const TForm1& form) const {
+        const int32_t n = form.BoardSize;
+        const TKeyboardCursor cursor = form.KeyCursor;
+        const auto [x, y] = cursor.at;
+        if (!IsCrossing(cursor.at) || x < 0 || y < 0 || x > 2 * n || y > 2 * n ||
+            cursor.column < 0 || cursor.column > 2 * n || std::abs(x - cursor.column) > 1)
+            return QStringLiteral("the keyboard cursor (%1, %2) by column %3 is off the board "
+                                  "of size %4")
+                .arg(x)
+                .arg(y)
+                .arg(cursor.column)
+                .arg(n);
+        if (Started && form.Image1.KeyCursor() != ToPixel(cursor.at))
+            return QStringLiteral("the cursor's mark is not on (%1, %2)").arg(x).arg(y);
+        const TGridPoint last = form.LastMove;
+        if (last.x != 0 && (!IsInteriorCrossing(last, n) || Cell(form.Board, last) <= 0))
+            return QStringLiteral("the last move (%1, %2) holds no link").arg(last.x).arg(last.y);
+        const TGameStatus status = !Started           ? TGameStatus::NoGame
+                                   : form.GameOn != 0 ? TGameStatus::Playing
+                                                      : TGameStatus::Won;
+        const QString heard =
+            DescribeBoard(form.Board, n, status, form.CurrentPlayer, cursor.at, last);
+        if (form.Image1.accessibleDescription() != heard)
+            return QStringLiteral("the board view tells \"%1\" for \"%2\"")
+                .arg(form.Image1.accessibleDescription(), heard);
+        for (const auto& [label, player] : {std::pair{&form.Label1, 1}, std::pair{&form.Label4, 2}})
+            if (label->accessibleDescription() !=
+                PlayerLabelDescription(player, status, form.CurrentPlayer))
+                return QStringLiteral("the label of player %1 tells \"%2\"")
+                    .arg(player)
+                    .arg(label->accessibleDescription());
+        return std::nullopt;
     }
 
     std::optional<QString> Broken(const TForm1& form, bool samePicture) {
@@ -538,6 +618,8 @@ class TStorm : public QObject {
             return QStringLiteral("HoverPoint (%1, %2) is no crossing of the board")
                 .arg(form.HoverPoint.x)
                 .arg(form.HoverPoint.y);
+
+        if (const std::optional<QString> broken = BrokenCursor(form)) return broken;
 
         const bool red = JoinsGoalEdges(form.Board, n, 1), blue = JoinsGoalEdges(form.Board, n, 2);
         if (Started && form.GameOn == 0) {
@@ -622,9 +704,10 @@ class TStormTest : public QObject {
         const TStats& s = storm.Stats;
         qInfo("seed %u: %d actions (%d inside a pump or nested loop, %d deep at most), %d states "
               "checked, %d links, %d new games (%d nested), %d wins (%d answered later), %d beeps, "
-              "%lld ms",
+              "%d cursor moves, %d keys on the board, %lld ms",
               seed, s.actions, s.nestedActions, s.deepestNesting, s.checks, s.links, s.newGames,
-              s.nestedNewGames, s.messages, s.answeredLater, s.beeps, clock.elapsed());
+              s.nestedNewGames, s.messages, s.answeredLater, s.beeps, s.cursorMoves, s.boardKeys,
+              clock.elapsed());
         if (failure) {
             qWarning().noquote() << "events delivered:\n" + storm.Log();
             QFAIL(qPrintable(
