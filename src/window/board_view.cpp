@@ -6,8 +6,9 @@
 
 namespace {
 
-// The keyboard cursor's mark: a square 13 pixels across around the crossing, inside the four
-// dots around it, so that it shows on a free crossing and across a link alike.
+// The keyboard cursor's mark: the outline of a square 15 pixels across, 2 thick, around the
+// crossing and inside the four dots around it, so that it shows on a free crossing and across a
+// link alike.
 constexpr int MarkReach = 6;
 
 } // namespace
