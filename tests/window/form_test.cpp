@@ -1,3 +1,4 @@
+#include "game_fixture.h"
 #include "message_box_answer.h"
 #include "offscreen_main.h"
 #include "rules/connection.h"
@@ -14,42 +15,6 @@
 namespace {
 
 const QString Player1Wins = QStringLiteral(u"Le joueur 1 a gagn\u00e9 !");
-
-// A form whose winner message is recorded instead of shown.
-struct TGame {
-    TForm1 form;
-    QStringList messages;
-
-    TGame() {
-        form.ShowMessage = [this](const QString& text) { messages << text; };
-    }
-    // Neither player is a computer, at the given size, and a new game is started.
-    void StartHumanGame(int size) {
-        form.case2.setChecked(false);
-        form.val.setValue(size);
-        form.Button1Click();
-    }
-    void Hover(TGridPoint crossing) { MovePointer(QPoint(20 * crossing.x, 20 * crossing.y)); }
-    void MovePointer(QPoint pixel) {
-        QMouseEvent move(QEvent::MouseMove, pixel, form.Image1.mapToGlobal(pixel), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&form.Image1, &move);
-    }
-    void Press(Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(&form.Image1, button, {}, QPoint(5, 5));
-        QTest::mouseRelease(&form.Image1, button, {}, QPoint(5, 5));
-    }
-    void Click(TGridPoint crossing) {
-        Hover(crossing);
-        Press();
-    }
-};
-
-TBoardGrid InitialBoard(int32_t size) {
-    TBoardGrid board{};
-    InitBoard(board, size);
-    return board;
-}
 
 // Links placed in play: interior crossings that are taken.
 int MoveCount(const TForm1& form) {

@@ -1,5 +1,6 @@
 // The keyboard on the board view: the cursor's keys go through the pointer's handlers and obey
 // its rules, and the cursor is marked on the screen only.
+#include "game_fixture.h"
 #include "offscreen_main.h"
 #include "window/board_picture.h"
 #include "window/unit1.h"
@@ -8,38 +9,6 @@
 #include <initializer_list>
 
 namespace {
-
-struct TGame {
-    TForm1 form;
-    QStringList messages;
-
-    TGame() {
-        form.ShowMessage = [this](const QString& text) { messages << text; };
-    }
-    void StartHumanGame(int size) {
-        form.case2.setChecked(false);
-        form.val.setValue(size);
-        form.Button1Click();
-    }
-    void Keys(std::initializer_list<Qt::Key> keys) {
-        for (const Qt::Key key : keys) QTest::keyClick(&form.Image1, key);
-    }
-    void MovePointer(QPoint pixel) {
-        QMouseEvent move(QEvent::MouseMove, pixel, form.Image1.mapToGlobal(pixel), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&form.Image1, &move);
-    }
-    void Click(TGridPoint crossing) {
-        MovePointer(ToPixel(crossing));
-        QTest::mouseClick(&form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
-    }
-};
-
-TBoardGrid InitialBoard(int32_t size) {
-    TBoardGrid board{};
-    InitBoard(board, size);
-    return board;
-}
 
 // A key event posted to the board view, for the event pump to deliver.
 void PostKey(QWidget& view, Qt::Key key) {
