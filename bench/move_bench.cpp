@@ -1,8 +1,8 @@
 // Times one computer move, ours against the straightforward baseline, and prints the ratio of
 // their times for every case at the end.
 #include "computer/move_choice.h"
-#include "computer/self_play.h"
 #include "computer/strength.h"
+#include "game/self_play.h"
 #include "reference_move.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +34,7 @@ std::vector<TPosition> Positions(int32_t size) {
         InitBoard(p.board, size);
         for (size_t m = 0; m < played; ++m) {
             Cell(p.board, game.moves[m]) = p.player;
-            p.player = 3 - p.player;
+            p.player = Opponent(p.player);
         }
         positions.push_back(p);
     }

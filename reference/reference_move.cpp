@@ -10,7 +10,7 @@ TGridPoint PlainChooseMove(const TBoardGrid& board, int32_t size, int32_t player
     TBoardGrid opponentDrops;
     PlainPotential(board, size, player, strength, potential, rounding);
     ComputeDrops(potential, size, player, moverDrops);
-    PlainPotential(board, size, 3 - player, strength, potential, rounding);
-    ComputeDrops(potential, size, 3 - player, opponentDrops);
+    PlainPotential(board, size, Opponent(player), strength, potential, rounding);
+    ComputeDrops(potential, size, Opponent(player), opponentDrops);
     return ChooseFromDrops(board, size, player, moverDrops, opponentDrops, randomState);
 }

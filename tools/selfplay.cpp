@@ -1,7 +1,7 @@
 // Plays games between two computer players and prints each one on a line, for developers and
 // testers.
-#include "computer/self_play.h"
 #include "computer/strength.h"
+#include "game/self_play.h"
 
 #include <charconv>
 #include <cstdio>

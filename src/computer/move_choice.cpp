@@ -12,6 +12,6 @@ TGridPoint ChooseMove(const TBoardGrid& board, int32_t size, int32_t player, int
     TBoardGrid opponentDrops;
     RelaxBothFields(board, size, player, strength, moverPotential, opponentPotential, kernel);
     ComputeDrops(moverPotential, size, player, moverDrops);
-    ComputeDrops(opponentPotential, size, 3 - player, opponentDrops);
+    ComputeDrops(opponentPotential, size, Opponent(player), opponentDrops);
     return ChooseFromDrops(board, size, player, moverDrops, opponentDrops, randomState);
 }

@@ -17,8 +17,18 @@ using TBoardGrid = std::array<std::array<int32_t, 24>, 24>;
 constexpr int32_t MinBoardSize = 3;
 constexpr int32_t MaxBoardSize = 10;
 
-// Cell values of a board.
+// The players: 1 (red) joins the top and bottom edges, 2 (blue) the left and right ones.
+constexpr int32_t RedPlayer = 1;
+constexpr int32_t BluePlayer = 2;
+
+constexpr int32_t Opponent(int32_t player) {
+    return RedPlayer + BluePlayer - player;
+}
+
+// Cell values of a board: a player's link holds the player's number.
 constexpr int32_t Free = 0;
+constexpr int32_t RedLink = RedPlayer;
+constexpr int32_t BlueLink = BluePlayer;
 constexpr int32_t Blocked = -1;
 
 constexpr int32_t& Cell(TBoardGrid& grid, int32_t x, int32_t y) {

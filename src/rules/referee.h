@@ -19,7 +19,7 @@ TMoveOutcome RefereeMove(TBoardGrid& board, int32_t size, TGridPoint point, int3
     Cell(board, point) = player;
     placed();
     if (HasConnected(board, size, LinkEnds(point, player).first, player)) return TMoveOutcome::Won;
-    player = 3 - player;
+    player = Opponent(player);
     return TMoveOutcome::TurnPassed;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-class TForm1;
-
-// Names every control of the window in French for assistive tools, ties the size and strength
-// controls to their labels, and gives the board view and the colour circles roles of their own.
-void NameControls(TForm1& form);
+// Gives the board view and the colour discs roles of their own for assistive tools: plain
+// widgets would be heard as fillers. Once is enough; later calls change nothing.
+void InstallAccessibleRoles();

@@ -9,7 +9,8 @@ QString Coordinates(TGridPoint p) {
 } // namespace
 
 QString PlayerName(int32_t player) {
-    return player == 1 ? QStringLiteral("joueur 1 (rouge)") : QStringLiteral("joueur 2 (bleu)");
+    return player == RedPlayer ? QStringLiteral("joueur 1 (rouge)")
+                               : QStringLiteral("joueur 2 (bleu)");
 }
 
 QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossing) {
@@ -17,9 +18,9 @@ QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossi
     if (value == Blocked) return QStringLiteral("coin");
     const bool border = !IsInteriorCrossing(crossing, size);
     switch (value) {
-    case 1:
+    case RedLink:
         return border ? QStringLiteral("bord rouge") : QStringLiteral("lien rouge");
-    case 2:
+    case BlueLink:
         return border ? QStringLiteral("bord bleu") : QStringLiteral("lien bleu");
     default:
         return QStringLiteral("libre");
@@ -27,16 +28,16 @@ QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossi
 }
 
 QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status, int32_t player,
-                      TGridPoint cursor, TGridPoint lastMove) {
+                      TGridPoint cursor, std::optional<TGridPoint> lastMove) {
     if (status == TGameStatus::NoGame) return QStringLiteral("Aucune partie en cours.");
     QString text = status == TGameStatus::Won
                        ? QStringLiteral(u"Le %1 a gagn\u00e9.").arg(PlayerName(player))
                        : QStringLiteral("Au tour du %1.").arg(PlayerName(player));
     text += QStringLiteral(" Curseur %1 : %2.")
                 .arg(Coordinates(cursor), CrossingContent(board, size, cursor));
-    if (lastMove.x != 0) {
+    if (lastMove) {
         text += QStringLiteral(" Dernier coup : %1 en %2.")
-                    .arg(PlayerName(Cell(board, lastMove)), Coordinates(lastMove));
+                    .arg(PlayerName(Cell(board, *lastMove)), Coordinates(*lastMove));
     }
     return text;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/game.h"
 #include "rules/board.h"
 
 #include <QString>
+#include <optional>
 
 // What assistive tools are told of the game, in French.
-
-enum class TGameStatus { NoGame, Playing, Won };
 
 // "joueur 1 (rouge)" or "joueur 2 (bleu)".
 QString PlayerName(int32_t player);
@@ -16,10 +16,10 @@ QString PlayerName(int32_t player);
 QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossing);
 
 // The board view's description: whose turn it is or who has won, the crossing under the keyboard
-// cursor with what stands there, and the last move with its player (none while lastMove.x is 0).
+// cursor with what stands there, and the last move with its player (if there is one).
 // With no game, only that.
 QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status, int32_t player,
-                      TGridPoint cursor, TGridPoint lastMove);
+                      TGridPoint cursor, std::optional<TGridPoint> lastMove);
 
 // A name label's description, the underline in words: "à jouer" on the label of the player to
 // move, "a gagné" on the winner's once the game is won, empty otherwise.

@@ -1,6 +1,6 @@
-#include "window/command_line.h"
+#include "window/desktop/command_line.h"
+#include "window/desktop/translation.h"
 #include "window/program.h"
-#include "window/translation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +12,6 @@ int main(int argc, char* argv[]) {
     InstallFrenchTranslation();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivonnes.trivonnes"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trivonnes-32.png")));
-    TForm1 Form1;
-    return RunProgram(Form1);
+    TMainWindow window;
+    return RunProgram(window);
 }

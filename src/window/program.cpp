@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-int RunProgram(TForm1& Form1) {
-    Form1.show();
+int RunProgram(TMainWindow& window) {
+    window.show();
     return QApplication::exec();
 }

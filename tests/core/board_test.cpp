@@ -114,7 +114,7 @@ TEST(LinkGeometry, EndsAreTheOwnersDotsAndTheMarkFindsDots) {
                     EXPECT_EQ((end.x % 2 + 2) % 2, player == 1 ? 1 : 0);
                 }
                 // The red and the blue link of one crossing are perpendicular.
-                const TLinkEnds other = LinkEnds({x, y}, 3 - player);
+                const TLinkEnds other = LinkEnds({x, y}, Opponent(player));
                 EXPECT_NE(ends.first.y == ends.second.y, other.first.y == other.second.y);
             }
         }

@@ -4,11 +4,11 @@
 #include "computer/drops.h"
 #include "computer/move_choice.h"
 #include "computer/move_scan.h"
-#include "computer/self_play.h"
 #include "computer/strength.h"
 #include "computer/wavefront/both_fields.h"
 #include "computer/wavefront/kernel_dispatch.h"
 #include "computer/wavefront/lane_packing.h"
+#include "game/self_play.h"
 #include "kernel_params.h"
 #include "plain_sweeps.h"
 #include "reference_move.h"
@@ -85,7 +85,7 @@ TMoveView View(const TPosition& p, uint32_t state, Fields fields, Choose choose)
     v.opponent = v.mover;
     fields(v.mover, v.opponent);
     ComputeDrops(v.mover, p.size, p.player, v.moverDrops);
-    ComputeDrops(v.opponent, p.size, 3 - p.player, v.opponentDrops);
+    ComputeDrops(v.opponent, p.size, Opponent(p.player), v.opponentDrops);
     v.state = state;
     v.choice = choose(v, v.state);
     return v;
@@ -99,7 +99,7 @@ TMoveView Plain(const TPosition& p, int32_t strength, uint32_t state,
         p, state,
         [&](TBoardGrid& mover, TBoardGrid& opponent) {
             PlainPotential(p.board, p.size, p.player, strength, mover, rounding);
-            PlainPotential(p.board, p.size, 3 - p.player, strength, opponent, rounding);
+            PlainPotential(p.board, p.size, Opponent(p.player), strength, opponent, rounding);
         },
         [&](const TMoveView& v, uint32_t& s) {
             if (rounding == TRounding::LongDouble)
@@ -163,7 +163,7 @@ std::string TogetherDifference(const TPosition& p, int32_t strength, TKernel ker
     if (strength < 0) return {};
     TLaneFactors factors[2];
     TFieldLanes lanes[2];
-    const int32_t players[2] = {p.player, 3 - p.player};
+    const int32_t players[2] = {p.player, Opponent(p.player)};
     for (int n = 0; n < 2; ++n)
         LoadLaneField(p.board, p.size, players[n] == 2, players[n], factors[n], lanes[n]);
     RelaxLanes(kernel, factors, lanes, 2, p.size, int64_t{strength} + 1);

@@ -47,8 +47,8 @@ Drops BothDrops(const TBoardGrid& board, int32_t size, int32_t player) {
     TBoardGrid potential;
     ComputePotential(board, size, player, DefaultStrength, potential);
     ComputeDrops(potential, size, player, d.mover);
-    ComputePotential(board, size, 3 - player, DefaultStrength, potential);
-    ComputeDrops(potential, size, 3 - player, d.opponent);
+    ComputePotential(board, size, Opponent(player), DefaultStrength, potential);
+    ComputeDrops(potential, size, Opponent(player), d.opponent);
     return d;
 }
 
@@ -120,7 +120,7 @@ TEST(MoveChoice, KnownChoicesAndDrawCounts) {
         int32_t player = 1;
         for (const TGridPoint p : c.played) {
             Cell(board, p) = player;
-            player = 3 - player;
+            player = Opponent(player);
         }
         uint32_t state = 0;
         EXPECT_EQ(ChooseMove(board, c.size, player, DefaultStrength, state), c.choice);

@@ -1,5 +1,5 @@
-#include "computer/self_play.h"
 #include "computer/strength.h"
+#include "game/self_play.h"
 #include "rules/connection.h"
 #include "rules/link_geometry.h"
 
@@ -33,7 +33,7 @@ void CheckGame(const TSelfPlayGame& game, int32_t size) {
         Cell(replay, m) = player;
         const bool joined = HasConnected(replay, size, LinkEnds(m, player).first, player);
         EXPECT_EQ(joined, i + 1 == game.moves.size()) << "only the last move may win";
-        player = 3 - player;
+        player = Opponent(player);
     }
     EXPECT_EQ(replay, game.board);
 
@@ -49,8 +49,8 @@ void CheckGame(const TSelfPlayGame& game, int32_t size) {
         EXPECT_TRUE(HasConnected(replay, size, dot, game.winner));
     }
     EXPECT_GE(entered, size + 1);
-    for (const TGridPoint dot : DotsOf(3 - game.winner, size))
-        EXPECT_FALSE(HasConnected(replay, size, dot, 3 - game.winner));
+    for (const TGridPoint dot : DotsOf(Opponent(game.winner), size))
+        EXPECT_FALSE(HasConnected(replay, size, dot, Opponent(game.winner)));
 }
 
 TEST(SelfPlay, EveryGameHasExactlyOneWinner) {

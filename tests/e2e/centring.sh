@@ -102,7 +102,7 @@ framed() { [[ $(parent_of "$1") != "$root" ]] && xprop -id "$1" _NET_FRAME_EXTEN
 winner_message() {
     xdotool mousemove --window "$window" 420 35 click 1 key ctrl+a type 3
     xdotool mousemove --window "$window" 300 88 click 1 key Home
-    tick_case1
+    tick_player1_computer
     xdotool mousemove --window "$window" 292 36 click 1
     find_window box 10 "^$(basename "$program")\$" "the winner message"
 }

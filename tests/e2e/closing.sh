@@ -23,13 +23,13 @@ message_box() { xdotool search --onlyvisible --name "$message_title" 2> /dev/nul
 no_message_box() { [[ -z $(message_box) ]]; }
 
 # Both players computers, the given size typed into the size control and the strength at its
-# minimum (Home) or maximum (End) from the keyboard. case1 comes last: once it shows ticked,
+# minimum (Home) or maximum (End) from the keyboard. player 1's box comes last: once it shows ticked,
 # the program has handled every event before it too.
 set_up() {
     start_program
     xdotool mousemove --window "$window" 420 35 click 1 key ctrl+a type "$1"
     xdotool mousemove --window "$window" 300 88 click 1 key "$2"
-    tick_case1
+    tick_player1_computer
 }
 
 case $part in

@@ -36,7 +36,7 @@ drive_to_the_end "the close after a move" close
 # close waits in the queue when the first computer move pumps events, and the game cannot end
 # before it is read. That move is drawn first, which the board paints show.
 start_program
-tick_case1
+tick_player1_computer
 drive_to_the_end "the close in a game between computers" click 292 36 close
 ((board_paints > 0)) || fail "the close came before the game started: no board was drawn"
 echo "real_window: passed (the close came after $board_paints drawings of the board)"

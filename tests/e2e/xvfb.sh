@@ -56,8 +56,8 @@ pixel() {
 # The centre of player 1's red circle is painted red by the window's first paint; before it,
 # a screenshot shows whatever the server holds.
 painted() { shot && [[ $(pixel 86 47) == 255,0,0 ]]; }
-# case1's box: its mark darkens it; hovering does not change it.
-case1_ticked() { shot && (($(convert "$work/shot.png" -crop 13x13+98+39 +repage -colorspace gray \
+# Player 1's "Ordinateur" box: its mark darkens it; hovering does not change it.
+player1_computer_ticked() { shot && (($(convert "$work/shot.png" -crop 13x13+98+39 +repage -colorspace gray \
     -format "%[fx:round(mean*1000)]" info:) < 880)); }
 
 # Starts the program and waits for its window and the window's first paint: sets pid and window.
@@ -69,10 +69,10 @@ start_program() {
     poll 10 painted || fail "the main window was not painted within 10 s"
 }
 
-# Ticks case1 with one click, so that player 1 is a computer too.
-tick_case1() {
+# Ticks player 1's box with one click, so that player 1 is a computer too.
+tick_player1_computer() {
     xdotool mousemove --window "$window" 106 47 click 1
-    poll 5 case1_ticked || fail "case1 was not ticked within 5 s of a click on it"
+    poll 5 player1_computer_ticked || fail "player 1's box was not ticked within 5 s of a click on it"
 }
 
 # Sends the steps to the main window in one flush (drive_window) and waits for the window to end:

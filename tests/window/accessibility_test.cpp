@@ -1,8 +1,9 @@
 // What assistive tools are told of the window, in French, and Qt's own texts in French.
+#include "game_fixture.h"
 #include "offscreen_main.h"
-#include "window/board_picture.h"
-#include "window/translation.h"
-#include "window/unit1.h"
+#include "window/board/board_picture.h"
+#include "window/desktop/translation.h"
+#include "window/main_window.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -54,27 +55,27 @@ class TAccessibilityTest : public QObject {
             QTest::newRow(control)
                 << QString::fromLatin1(control) << role << QString::fromUtf8(name);
         };
-        row("GroupBox1", QAccessible::Grouping, "Réglages");
-        row("Panel1", QAccessible::Border, "Joueurs");
-        row("Button1", QAccessible::Button, "Nouvelle partie");
-        row("val", QAccessible::SpinBox, "Taille");
-        row("barre", QAccessible::Slider, "Force de l'ordinateur");
-        row("Label2", QAccessible::StaticText, "Taille");
-        row("Label3", QAccessible::StaticText, "Force de l'ordinateur");
-        row("Label1", QAccessible::StaticText, "Joueur 1 (rouge)");
-        row("Label4", QAccessible::StaticText, "Joueur 2 (bleu)");
-        row("Shape1", QAccessible::Graphic, "Couleur du joueur 1 : rouge");
-        row("Shape4", QAccessible::Graphic, "Couleur du joueur 2 : bleu");
-        row("case1", QAccessible::CheckBox, "Joueur 1 : ordinateur");
-        row("case2", QAccessible::CheckBox, "Joueur 2 : ordinateur");
-        row("Image1", QAccessible::Canvas, "Plateau");
+        row("SettingsBox", QAccessible::Grouping, "Réglages");
+        row("PlayersPanel", QAccessible::Border, "Joueurs");
+        row("NewGameButton", QAccessible::Button, "Nouvelle partie");
+        row("SizeEdit", QAccessible::SpinBox, "Taille");
+        row("StrengthSlider", QAccessible::Slider, "Force de l'ordinateur");
+        row("SizeLabel", QAccessible::StaticText, "Taille");
+        row("StrengthLabel", QAccessible::StaticText, "Force de l'ordinateur");
+        row("Player1Label", QAccessible::StaticText, "Joueur 1 (rouge)");
+        row("Player2Label", QAccessible::StaticText, "Joueur 2 (bleu)");
+        row("Player1Disc", QAccessible::Graphic, "Couleur du joueur 1 : rouge");
+        row("Player2Disc", QAccessible::Graphic, "Couleur du joueur 2 : bleu");
+        row("Player1Computer", QAccessible::CheckBox, "Joueur 1 : ordinateur");
+        row("Player2Computer", QAccessible::CheckBox, "Joueur 2 : ordinateur");
+        row("BoardView", QAccessible::Canvas, "Plateau");
     }
 
     void namesAndRoles() {
         QFETCH(QString, control);
         QFETCH(QAccessible::Role, role);
         QFETCH(QString, name);
-        TForm1 form;
+        TMainWindow form;
         auto* widget = form.findChild<QWidget*>(control);
         QVERIFY(widget);
         QAccessibleInterface* accessible = Accessible(*widget);
@@ -88,16 +89,16 @@ class TAccessibilityTest : public QObject {
     void labelledBy_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("label");
-        QTest::newRow("val") << "val"
-                             << "Label2";
-        QTest::newRow("barre") << "barre"
-                               << "Label3";
+        QTest::newRow("SizeEdit") << "SizeEdit"
+                                  << "SizeLabel";
+        QTest::newRow("StrengthSlider") << "StrengthSlider"
+                                        << "StrengthLabel";
     }
 
     void labelledBy() {
         QFETCH(QString, control);
         QFETCH(QString, label);
-        TForm1 form;
+        TMainWindow form;
         QAccessibleInterface* labelled = Accessible(*form.findChild<QWidget*>(control));
         QAccessibleInterface* labelling = Accessible(*form.findChild<QWidget*>(label));
         const auto relations = labelled->relations(QAccessible::Label);
@@ -109,40 +110,40 @@ class TAccessibilityTest : public QObject {
     // The board view is focusable and says how the game stands, the computer's answer
     // included; the labels say who is to move.
     void descriptionsOverAGame() {
-        TForm1 form;
-        form.ShowMessage = [](const QString&) {};
-        QVERIFY(Accessible(form.Image1)->state().focusable);
-        QCOMPARE(Description(form.Image1), QStringLiteral("Aucune partie en cours."));
-        QCOMPARE(Description(form.Label1), QStringLiteral(u"\u00e0 jouer"));
-        QCOMPARE(Description(form.Label4), QString());
+        TMainWindow form;
+        form.SetWinnerMessage([](const QString&) {});
+        QVERIFY(Accessible(form.BoardView())->state().focusable);
+        QCOMPARE(Description(form.BoardView()), QStringLiteral("Aucune partie en cours."));
+        QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
+        QCOMPARE(Description(form.PlayerLabel(2)), QString());
 
-        form.val.setValue(3);
-        form.Button1Click();
-        QCOMPARE(Description(form.Image1),
+        form.SizeEdit().setValue(3);
+        form.StartNewGame();
+        QCOMPARE(Description(form.BoardView()),
                  QStringLiteral("Au tour du joueur 1 (rouge). Curseur (3, 3) : libre."));
 
         // Player 1 plays (3, 3); the computer answers for player 2.
-        QTest::keyClick(&form.Image1, Qt::Key_Space);
+        QTest::keyClick(&form.BoardView(), Qt::Key_Space);
         TGridPoint answer{};
         for (int32_t x = 1; x < 6; ++x)
             for (int32_t y = 1; y < 6; ++y)
-                if (Cell(form.Board, x, y) == 2) answer = {x, y};
+                if (Cell(form.Game().Board(), x, y) == 2) answer = {x, y};
         QVERIFY(answer.x != 0);
-        QCOMPARE(Description(form.Image1),
+        QCOMPARE(Description(form.BoardView()),
                  QStringLiteral("Au tour du joueur 1 (rouge). Curseur (3, 3) : lien rouge. "
                                 "Dernier coup : joueur 2 (bleu) en (%1, %2).")
                      .arg(answer.x)
                      .arg(answer.y));
-        QCOMPARE(Description(form.Label1), QStringLiteral(u"\u00e0 jouer"));
+        QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
     }
 
     // The cursor's crossing with what stands there, as the keys walk over the board.
     void descriptionOfTheCursorCrossing() {
-        TForm1 form;
-        form.case2.setChecked(false);
-        form.val.setValue(3);
-        form.Button1Click();
-        QTest::keyClick(&form.Image1, Qt::Key_Space);
+        TMainWindow form;
+        form.ComputerBox(2).setChecked(false);
+        form.SizeEdit().setValue(3);
+        form.StartNewGame();
+        QTest::keyClick(&form.BoardView(), Qt::Key_Space);
         const QString red = QStringLiteral(" Dernier coup : joueur 1 (rouge) en (3, 3).");
         const QString blue = QStringLiteral(" Dernier coup : joueur 2 (bleu) en (5, 3).");
         const QString turn2 = QStringLiteral("Au tour du joueur 2 (bleu). ");
@@ -159,47 +160,47 @@ class TAccessibilityTest : public QObject {
             {Qt::Key_Space, turn1 + "Curseur (5, 3) : lien bleu." + blue},
             {Qt::Key_Left, turn1 + "Curseur (3, 3) : lien rouge." + blue},
         };
-        QCOMPARE(Description(form.Label1), QString());
-        QCOMPARE(Description(form.Label4), QStringLiteral(u"\u00e0 jouer"));
+        QCOMPARE(Description(form.PlayerLabel(1)), QString());
+        QCOMPARE(Description(form.PlayerLabel(2)), QStringLiteral(u"\u00e0 jouer"));
         for (const auto& [key, heard] : walk) {
-            QTest::keyClick(&form.Image1, key);
-            QCOMPARE(Description(form.Image1), heard);
+            QTest::keyClick(&form.BoardView(), key);
+            QCOMPARE(Description(form.BoardView()), heard);
         }
     }
 
     void descriptionOfAWin() {
-        TForm1 form;
-        form.ShowMessage = [](const QString&) {};
-        form.case2.setChecked(false);
-        form.val.setValue(3);
-        form.Button1Click();
-        Cell(form.Board, 1, 1) = 1;
-        Cell(form.Board, 1, 3) = 1;
+        TMainWindow form;
+        form.SetWinnerMessage([](const QString&) {});
+        form.ComputerBox(2).setChecked(false);
+        form.SizeEdit().setValue(3);
+        form.StartNewGame();
+        for (const TGridPoint move : RedToTheBrinkOfAWin) form.PlayMove(move);
         QString heardWhenShown;
-        form.ShowMessage = [&](const QString&) { heardWhenShown = Description(form.Image1); };
+        form.SetWinnerMessage(
+            [&](const QString&) { heardWhenShown = Description(form.BoardView()); });
         form.PlayMove({1, 5});
         const QString won =
             QStringLiteral(u"Le joueur 1 (rouge) a gagn\u00e9. Curseur (3, 3) : libre. "
                            u"Dernier coup : joueur 1 (rouge) en (1, 5).");
         QCOMPARE(heardWhenShown, won);
-        QCOMPARE(Description(form.Image1), won);
-        QCOMPARE(Description(form.Label1), QStringLiteral(u"a gagn\u00e9"));
-        QCOMPARE(Description(form.Label4), QString());
-        form.Button1Click();
-        QCOMPARE(Description(form.Label1), QStringLiteral(u"\u00e0 jouer"));
-        QVERIFY(Description(form.Image1).startsWith(QStringLiteral("Au tour du joueur 1")));
+        QCOMPARE(Description(form.BoardView()), won);
+        QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"a gagn\u00e9"));
+        QCOMPARE(Description(form.PlayerLabel(2)), QString());
+        form.StartNewGame();
+        QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
+        QVERIFY(Description(form.BoardView()).startsWith(QStringLiteral("Au tour du joueur 1")));
     }
 
     // Qt's own texts are French whatever the locale the test runs in.
     void qtTextsInFrench() {
-        TForm1 form;
+        TMainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QStringList spinBox = ContextMenuTexts(form.val);
+        const QStringList spinBox = ContextMenuTexts(form.SizeEdit());
         for (const char* text : {"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller",
                                  "Supprimer", "Tout &sélectionner", "&Augmenter", "&Diminuer"})
             QVERIFY2(spinBox.contains(QString::fromUtf8(text)), qPrintable(spinBox.join(", ")));
-        QCOMPARE(QAccessible::queryAccessibleInterface(&form.Button1)
+        QCOMPARE(QAccessible::queryAccessibleInterface(&form.NewGameButton())
                      ->actionInterface()
                      ->localizedActionName(QAccessibleActionInterface::pressAction()),
                  QStringLiteral("Appuyer"));

@@ -1,5 +1,5 @@
 #include "offscreen_main.h"
-#include "window/message_box.h"
+#include "window/controls/winner_message.h"
 #include "window/program.h"
 #include "window_input.h"
 
@@ -53,88 +53,88 @@ struct TOutcome {
     bool boardChangedAfterClose = false;
     bool computerMovedAfterClose = false;
     bool messageBoxLeftOpen = false;
-    int32_t gameOn = 0;
+    bool inProgress = false;
 };
 
-void PostClose(TForm1& form, bool queuedAfter) {
+void PostClose(TMainWindow& form, bool queuedAfter) {
     QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
     if (!queuedAfter) return;
-    ClickControl(form.Button1, TDelivery::Post);
-    QMetaObject::invokeMethod(&form.Button1, &QPushButton::click, Qt::QueuedConnection);
-    ClickControl(form.case1, TDelivery::Post);
-    ClickControl(form.case2, TDelivery::Post);
-    ClickControl(form.Image1, TDelivery::Post);
+    ClickControl(form.NewGameButton(), TDelivery::Post);
+    QMetaObject::invokeMethod(&form.NewGameButton(), &QPushButton::click, Qt::QueuedConnection);
+    ClickControl(form.ComputerBox(1), TDelivery::Post);
+    ClickControl(form.ComputerBox(2), TDelivery::Post);
+    ClickControl(form.BoardView(), TDelivery::Post);
 }
 
 // Posts itself again for the given number of event pump rounds, then the close.
 class TCountdown : public QObject {
   public:
-    TCountdown(TForm1& form, int rounds, bool queuedAfter)
-        : Form(form), Left(rounds), QueuedAfter(queuedAfter) {
+    TCountdown(TMainWindow& form, int rounds, bool queuedAfter)
+        : form_(form), left_(rounds), queuedAfter_(queuedAfter) {
         QCoreApplication::postEvent(this, new QEvent(QEvent::User));
     }
 
   protected:
     bool event(QEvent* event) override {
         if (event->type() != QEvent::User) return QObject::event(event);
-        if (Left-- > 0)
+        if (left_-- > 0)
             QCoreApplication::postEvent(this, new QEvent(QEvent::User));
         else
-            PostClose(Form, QueuedAfter);
+            PostClose(form_, queuedAfter_);
         return true;
     }
 
   private:
-    TForm1& Form;
-    int Left;
-    bool QueuedAfter;
+    TMainWindow& form_;
+    int left_;
+    bool queuedAfter_;
 };
 
 // Notes the state when the close request reaches the window.
 class TCloseWatch : public QObject {
   public:
-    explicit TCloseWatch(TForm1& form) : Form(form) { form.installEventFilter(this); }
+    explicit TCloseWatch(TMainWindow& form) : form_(form) { form.installEventFilter(this); }
 
-    bool Closed = false;
-    TBoardGrid Board{};
-    uint32_t RandomState = 0;
+    bool closed = false;
+    TBoardGrid board{};
+    uint32_t randomState = 0;
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close && !Closed) {
-            Closed = true;
-            Board = Form.Board;
-            RandomState = Form.RandomState;
+        if (event->type() == QEvent::Close && !closed) {
+            closed = true;
+            board = form_.Game().Board();
+            randomState = form_.Game().RandomState();
         }
         return false;
     }
 
   private:
-    TForm1& Form;
+    TMainWindow& form_;
 };
 
 // One run of the program, both players computers, with a close at the given moment.
 TOutcome Run(const TClosingRun& run) {
-    TForm1 form;
-    form.case1.setChecked(true);
-    form.val.setValue(run.size);
-    form.barre.setValue(run.strength);
+    TMainWindow form;
+    form.ComputerBox(1).setChecked(true);
+    form.SizeEdit().setValue(run.size);
+    form.StrengthSlider().setValue(run.strength);
     TCloseWatch watch(form);
     TOutcome outcome;
-    form.ShowMessage = [&](const QString& text) {
+    form.SetWinnerMessage([&](const QString& text) {
         ++outcome.messages;
-        if (watch.Closed) ++outcome.messagesAfterClose;
+        if (watch.closed) ++outcome.messagesAfterClose;
         if (run.moment == TMoment::MessageUp) {
             PostClose(form, run.queuedAfter);
-            ShowMessage(text);
+            ShowWinnerMessage(text);
         } else if (run.moment == TMoment::AfterTheGame) {
             PostClose(form, run.queuedAfter);
         }
-    };
+    });
     // Show first: the close goes to the window the window system knows.
     form.show();
     if (run.moment == TMoment::BeforeTheFirstMove) PostClose(form, run.queuedAfter);
-    QMetaObject::invokeMethod(&form.Button1, &QPushButton::click, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&form.NewGameButton(), &QPushButton::click, Qt::QueuedConnection);
     std::optional<TCountdown> countdown;
     if (run.moment == TMoment::MidChain) countdown.emplace(form, run.rounds, run.queuedAfter);
 
@@ -146,11 +146,11 @@ TOutcome Run(const TClosingRun& run) {
     outcome.status = RunProgram(form);
     watchdog.stop();
 
-    outcome.closed = watch.Closed;
-    outcome.gameOn = form.GameOn;
-    if (watch.Closed) {
-        outcome.boardChangedAfterClose = form.Board != watch.Board;
-        outcome.computerMovedAfterClose = form.RandomState != watch.RandomState;
+    outcome.closed = watch.closed;
+    outcome.inProgress = form.Game().InProgress();
+    if (watch.closed) {
+        outcome.boardChangedAfterClose = form.Game().Board() != watch.board;
+        outcome.computerMovedAfterClose = form.Game().RandomState() != watch.randomState;
     }
     for (QWidget* window : QApplication::topLevelWidgets())
         outcome.messageBoxLeftOpen |= qobject_cast<QMessageBox*>(window) && window->isVisible();
@@ -168,7 +168,7 @@ void Check(const TClosingRun& run, const TOutcome& outcome) {
     QVERIFY2(!outcome.boardChangedAfterClose, qPrintable(what));
     QVERIFY2(!outcome.computerMovedAfterClose, qPrintable(what));
     QVERIFY2(!outcome.messageBoxLeftOpen, qPrintable(what));
-    QVERIFY2(outcome.gameOn == 0, qPrintable(what));
+    QVERIFY2(!outcome.inProgress, qPrintable(what));
 }
 
 } // namespace

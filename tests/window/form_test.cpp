@@ -2,8 +2,8 @@
 #include "message_box_answer.h"
 #include "offscreen_main.h"
 #include "rules/connection.h"
-#include "window/message_box.h"
-#include "window/unit1.h"
+#include "window/controls/winner_message.h"
+#include "window/main_window.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,18 +17,20 @@ namespace {
 const QString Player1Wins = QStringLiteral(u"Le joueur 1 a gagn\u00e9 !");
 
 // Links placed in play: interior crossings that are taken.
-int MoveCount(const TForm1& form) {
+int MoveCount(const TMainWindow& form) {
     int count = 0;
-    for (int32_t x = 1; x < 2 * form.BoardSize; ++x)
-        for (int32_t y = 1; y < 2 * form.BoardSize; ++y)
-            if (IsInteriorCrossing({x, y}, form.BoardSize) && Cell(form.Board, x, y) > 0) ++count;
+    for (int32_t x = 1; x < 2 * form.Game().Size(); ++x)
+        for (int32_t y = 1; y < 2 * form.Game().Size(); ++y)
+            if (IsInteriorCrossing({x, y}, form.Game().Size()) &&
+                Cell(form.Game().Board(), x, y) > 0)
+                ++count;
     return count;
 }
 
-bool HasWinningChain(const TForm1& form, int32_t player) {
-    for (int32_t i = 1; i < 2 * form.BoardSize; i += 2) {
+bool HasWinningChain(const TMainWindow& form, int32_t player) {
+    for (int32_t i = 1; i < 2 * form.Game().Size(); i += 2) {
         const TGridPoint start = player == 1 ? TGridPoint{i, 0} : TGridPoint{0, i};
-        if (HasConnected(form.Board, form.BoardSize, start, player)) return true;
+        if (HasConnected(form.Game().Board(), form.Game().Size(), start, player)) return true;
     }
     return false;
 }
@@ -111,13 +113,13 @@ int CountPixels(const QImage& image, QRgb colour) {
 
 } // namespace
 
-class TForm1Test : public QObject {
+class TMainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
     void startUp() {
-        TGame game;
-        TForm1& form = game.form;
+        TWindowGame game;
+        TMainWindow& form = game.form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Le jeu des trivonnes"));
         QCOMPARE(form.size(), QSize(474, 528));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -130,32 +132,32 @@ class TForm1Test : public QObject {
         QCOMPARE(form.font().families().value(0), QStringLiteral("Verdana"));
         QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
 
-        QCOMPARE(form.val.text(), QStringLiteral("10"));
-        QCOMPARE(form.val.minimum(), 3);
-        QCOMPARE(form.val.maximum(), 10);
-        QCOMPARE(form.barre.orientation(), Qt::Horizontal);
-        QCOMPARE(form.barre.value(), 2500);
-        QCOMPARE(form.barre.minimum(), 500);
-        QCOMPARE(form.barre.maximum(), 4000);
-        QCOMPARE(form.barre.tickPosition(), QSlider::TicksBelow);
-        QCOMPARE(form.barre.tickInterval(), 100);
-        QCOMPARE(form.barre.singleStep(), 1);
-        QCOMPARE(form.barre.pageStep(), 2);
-        QVERIFY(!form.case1.isChecked());
-        QVERIFY(form.case2.isChecked());
-        QVERIFY(!form.Button1.isDefault() && !form.Button1.autoDefault());
-        QVERIFY(form.Label1.font().bold() && Underlined(form.Label1));
-        QVERIFY(form.Label4.font().bold() && !Underlined(form.Label4));
+        QCOMPARE(form.SizeEdit().text(), QStringLiteral("10"));
+        QCOMPARE(form.SizeEdit().minimum(), 3);
+        QCOMPARE(form.SizeEdit().maximum(), 10);
+        QCOMPARE(form.StrengthSlider().orientation(), Qt::Horizontal);
+        QCOMPARE(form.StrengthSlider().value(), 2500);
+        QCOMPARE(form.StrengthSlider().minimum(), 500);
+        QCOMPARE(form.StrengthSlider().maximum(), 4000);
+        QCOMPARE(form.StrengthSlider().tickPosition(), QSlider::TicksBelow);
+        QCOMPARE(form.StrengthSlider().tickInterval(), 100);
+        QCOMPARE(form.StrengthSlider().singleStep(), 1);
+        QCOMPARE(form.StrengthSlider().pageStep(), 2);
+        QVERIFY(!form.ComputerBox(1).isChecked());
+        QVERIFY(form.ComputerBox(2).isChecked());
+        QVERIFY(!form.NewGameButton().isDefault() && !form.NewGameButton().autoDefault());
+        QVERIFY(form.PlayerLabel(1).font().bold() && Underlined(form.PlayerLabel(1)));
+        QVERIFY(form.PlayerLabel(2).font().bold() && !Underlined(form.PlayerLabel(2)));
 
-        QCOMPARE(form.BoardSize, 10);
-        QVERIFY(form.Board == InitialBoard(10));
-        QCOMPARE(form.GameOn, 0);
-        QCOMPARE(form.CurrentPlayer, 1);
-        QCOMPARE(form.HoverPoint, (TGridPoint{0, 0}));
-        QCOMPARE(form.RandomState, 0u);
-        QCOMPARE(form.BoardBitmap.size(), QSize(474, 415));
-        QCOMPARE(CountPixels(form.BoardBitmap, White), 474 * 415);
-        QVERIFY(form.Image1.Picture().isNull());
+        QCOMPARE(form.Game().Size(), 10);
+        QVERIFY(form.Game().Board() == InitialBoard(10));
+        QVERIFY(!form.Game().InProgress());
+        QCOMPARE(form.Game().PlayerToMove(), 1);
+        QVERIFY(!form.Hovered());
+        QCOMPARE(form.Game().RandomState(), 0u);
+        QCOMPARE(form.BoardPicture().size(), QSize(474, 415));
+        QCOMPARE(CountPixels(form.BoardPicture(), White), 474 * 415);
+        QVERIFY(form.BoardView().Picture().isNull());
         QVERIFY(game.messages.isEmpty());
     }
 
@@ -170,20 +172,20 @@ class TForm1Test : public QObject {
             QTest::newRow(name) << QString::fromLatin1(parent) << geometry
                                 << QString::fromUtf8(caption) << fontPixels << bold;
         };
-        row("Image1", "", {0, 113, 474, 415});
-        row("GroupBox1", "", {0, 0, 474, 113});
-        row("Label2", "GroupBox1", {368, 24, 34, 16}, "Taille", 13);
-        row("Label3", "GroupBox1", {224, 64, 136, 16}, "Force de l'ordinateur", 13);
-        row("Button1", "GroupBox1", {224, 16, 137, 41}, "Nouvelle partie");
-        row("val", "GroupBox1", {408, 24, 41, 22});
-        row("barre", "GroupBox1", {224, 80, 241, 17});
-        row("Panel1", "GroupBox1", {2, 15, 207, 96});
-        row("Shape1", "Panel1", {72, 24, 25, 17});
-        row("Label1", "Panel1", {8, 24, 62, 16}, "Joueur 1", 13, true);
-        row("Label4", "Panel1", {8, 57, 62, 16}, "Joueur 2", 13, true);
-        row("Shape4", "Panel1", {72, 56, 25, 17});
-        row("case1", "Panel1", {96, 24, 97, 17}, "Ordinateur");
-        row("case2", "Panel1", {96, 56, 81, 17}, "Ordinateur");
+        row("BoardView", "", {0, 113, 474, 415});
+        row("SettingsBox", "", {0, 0, 474, 113});
+        row("SizeLabel", "SettingsBox", {368, 24, 34, 16}, "Taille", 13);
+        row("StrengthLabel", "SettingsBox", {224, 64, 136, 16}, "Force de l'ordinateur", 13);
+        row("NewGameButton", "SettingsBox", {224, 16, 137, 41}, "Nouvelle partie");
+        row("SizeEdit", "SettingsBox", {408, 24, 41, 22});
+        row("StrengthSlider", "SettingsBox", {224, 80, 241, 17});
+        row("PlayersPanel", "SettingsBox", {2, 15, 207, 96});
+        row("Player1Disc", "PlayersPanel", {72, 24, 25, 17});
+        row("Player1Label", "PlayersPanel", {8, 24, 62, 16}, "Joueur 1", 13, true);
+        row("Player2Label", "PlayersPanel", {8, 57, 62, 16}, "Joueur 2", 13, true);
+        row("Player2Disc", "PlayersPanel", {72, 56, 25, 17});
+        row("Player1Computer", "PlayersPanel", {96, 24, 97, 17}, "Ordinateur");
+        row("Player2Computer", "PlayersPanel", {96, 56, 81, 17}, "Ordinateur");
     }
 
     void controls() {
@@ -192,7 +194,7 @@ class TForm1Test : public QObject {
         QFETCH(QString, caption);
         QFETCH(int, fontPixels);
         QFETCH(bool, bold);
-        TForm1 form;
+        TMainWindow form;
         const auto* control =
             form.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control);
@@ -210,128 +212,131 @@ class TForm1Test : public QObject {
     }
 
     void tabOrder() {
-        TForm1 form;
-        const std::vector<const QWidget*> expected{&form.Button1, &form.val,   &form.barre,
-                                                   &form.case1,   &form.case2, &form.Image1};
+        TMainWindow form;
+        const std::vector<const QWidget*> expected{&form.NewGameButton(),  &form.SizeEdit(),
+                                                   &form.StrengthSlider(), &form.ComputerBox(1),
+                                                   &form.ComputerBox(2),   &form.BoardView()};
         std::vector<const QWidget*> order;
-        const QWidget* w = &form.Button1;
+        const QWidget* w = &form.NewGameButton();
         do {
-            const bool control = w->parentWidget() == &form.GroupBox1 ||
-                                 w->parentWidget() == &form.Panel1 || w->parentWidget() == &form;
+            const QWidget* parent = w->parentWidget();
+            const bool control =
+                parent && (parent == &form || parent->objectName() == "SettingsBox" ||
+                           parent->objectName() == "PlayersPanel");
             if (control && (w->focusPolicy() & Qt::TabFocus)) order.push_back(w);
             w = w->nextInFocusChain();
-        } while (w != &form.Button1);
+        } while (w != &form.NewGameButton());
         QVERIFY(order == expected);
     }
 
     void labelsShowThePlayerToMove() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(5);
         for (const int32_t player : {1, 2, 1}) {
-            QCOMPARE(game.form.CurrentPlayer, player);
-            QCOMPARE(Underlined(game.form.Label1), player == 1);
-            QCOMPARE(Underlined(game.form.Label4), player == 2);
-            QVERIFY(game.form.Label1.font().bold() && game.form.Label4.font().bold());
+            QCOMPARE(game.form.Game().PlayerToMove(), player);
+            QCOMPARE(Underlined(game.form.PlayerLabel(1)), player == 1);
+            QCOMPARE(Underlined(game.form.PlayerLabel(2)), player == 2);
+            QVERIFY(game.form.PlayerLabel(1).font().bold() &&
+                    game.form.PlayerLabel(2).font().bold());
             game.Click(player == 1 ? TGridPoint{1, 1} : TGridPoint{3, 3});
         }
     }
 
     void newGameWithNeitherBox() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(4);
-        QCOMPARE(game.form.GameOn, -1);
-        QCOMPARE(game.form.BoardSize, 4);
-        QVERIFY(game.form.Board == InitialBoard(4));
+        QVERIFY(game.form.Game().InProgress());
+        QCOMPARE(game.form.Game().Size(), 4);
+        QVERIFY(game.form.Game().Board() == InitialBoard(4));
         // Each click plays for the player to move, alternately.
         game.Click({1, 1});
         game.Click({3, 3});
         game.Click({5, 5});
-        QCOMPARE(Cell(game.form.Board, 1, 1), 1);
-        QCOMPARE(Cell(game.form.Board, 3, 3), 2);
-        QCOMPARE(Cell(game.form.Board, 5, 5), 1);
-        QCOMPARE(game.form.CurrentPlayer, 2);
+        QCOMPARE(Cell(game.form.Game().Board(), 1, 1), 1);
+        QCOMPARE(Cell(game.form.Game().Board(), 3, 3), 2);
+        QCOMPARE(Cell(game.form.Game().Board(), 5, 5), 1);
+        QCOMPARE(game.form.Game().PlayerToMove(), 2);
     }
 
     void newGameWithCase1Only() {
-        TGame game;
-        game.form.case2.setChecked(false);
-        game.form.case1.setChecked(true);
-        game.form.Button1Click();
+        TWindowGame game;
+        game.form.ComputerBox(2).setChecked(false);
+        game.form.ComputerBox(1).setChecked(true);
+        game.form.StartNewGame();
         QCOMPARE(MoveCount(game.form), 1);
-        QCOMPARE(game.form.CurrentPlayer, 2);
-        QVERIFY(Underlined(game.form.Label4) && !Underlined(game.form.Label1));
+        QCOMPARE(game.form.Game().PlayerToMove(), 2);
+        QVERIFY(Underlined(game.form.PlayerLabel(2)) && !Underlined(game.form.PlayerLabel(1)));
         QVERIFY(game.messages.isEmpty());
     }
 
     void newGameWithBothBoxes() {
-        TGame game;
-        game.form.case1.setChecked(true);
-        game.form.val.setValue(5);
-        game.form.Button1Click();
+        TWindowGame game;
+        game.form.ComputerBox(1).setChecked(true);
+        game.form.SizeEdit().setValue(5);
+        game.form.StartNewGame();
         QCOMPARE(game.messages.size(), 1);
-        const int32_t winner = game.form.CurrentPlayer;
+        const int32_t winner = game.form.Game().PlayerToMove();
         QCOMPARE(game.messages.front(), QStringLiteral(u"Le joueur %1 a gagn\u00e9 !").arg(winner));
-        QCOMPARE(game.form.GameOn, 0);
+        QVERIFY(!game.form.Game().InProgress());
         QVERIFY(HasWinningChain(game.form, winner));
-        QVERIFY(!HasWinningChain(game.form, 3 - winner));
+        QVERIFY(!HasWinningChain(game.form, Opponent(winner)));
         QVERIFY(MoveCount(game.form) <= 41);
     }
 
     void tickingTheBoxOfThePlayerToMove() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(5);
         game.Click({1, 1});
-        QCOMPARE(game.form.CurrentPlayer, 2);
-        game.form.case2.setChecked(true);
+        QCOMPARE(game.form.Game().PlayerToMove(), 2);
+        game.form.ComputerBox(2).setChecked(true);
         QCOMPARE(MoveCount(game.form), 2);
-        QCOMPARE(game.form.CurrentPlayer, 1);
+        QCOMPARE(game.form.Game().PlayerToMove(), 1);
     }
 
     void tickingTheBoxOfTheOtherPlayer() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(5);
-        game.form.case2.setChecked(true);
+        game.form.ComputerBox(2).setChecked(true);
         QCOMPARE(MoveCount(game.form), 0);
         game.Click({1, 1});
         QCOMPARE(MoveCount(game.form), 2);
-        QCOMPARE(game.form.CurrentPlayer, 1);
+        QCOMPARE(game.form.Game().PlayerToMove(), 1);
     }
 
     void tickingBeforeTheFirstGameAndAfterAWin() {
-        TGame game;
-        game.form.case1.setChecked(true);
-        QCOMPARE(game.form.RandomState, 0u);
-        QVERIFY(game.form.Image1.Picture().isNull());
-        QVERIFY(game.form.Board == InitialBoard(10));
+        TWindowGame game;
+        game.form.ComputerBox(1).setChecked(true);
+        QCOMPARE(game.form.Game().RandomState(), 0u);
+        QVERIFY(game.form.BoardView().Picture().isNull());
+        QVERIFY(game.form.Game().Board() == InitialBoard(10));
 
-        game.form.val.setValue(3);
-        game.form.Button1Click();
+        game.form.SizeEdit().setValue(3);
+        game.form.StartNewGame();
         QCOMPARE(game.messages.size(), 1);
-        const TBoardGrid finished = game.form.Board;
-        const uint32_t state = game.form.RandomState;
-        for (QCheckBox* box : {&game.form.case1, &game.form.case2}) {
+        const TBoardGrid finished = game.form.Game().Board();
+        const uint32_t state = game.form.Game().RandomState();
+        for (QCheckBox* box : {&game.form.ComputerBox(1), &game.form.ComputerBox(2)}) {
             box->setChecked(false);
             box->setChecked(true);
         }
-        QVERIFY(game.form.Board == finished);
-        QCOMPARE(game.form.RandomState, state);
+        QVERIFY(game.form.Game().Board() == finished);
+        QCOMPARE(game.form.Game().RandomState(), state);
     }
 
     void winnerMessage() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(3);
-        game.form.case2.setChecked(true);
-        Cell(game.form.Board, 1, 1) = 1;
-        Cell(game.form.Board, 1, 3) = 1;
-        const uint32_t state = game.form.RandomState;
+        game.PlayRedToTheBrinkOfAWin();
+        game.form.ComputerBox(2).setChecked(true);
+        const uint32_t state = game.form.Game().RandomState();
         game.form.PlayMove({1, 5});
         QCOMPARE(game.messages, QStringList{Player1Wins});
-        QCOMPARE(game.form.GameOn, 0);
-        QCOMPARE(game.form.CurrentPlayer, 1);
-        QVERIFY(Underlined(game.form.Label1) && !Underlined(game.form.Label4));
+        QVERIFY(!game.form.Game().InProgress());
+        QCOMPARE(game.form.Game().PlayerToMove(), 1);
+        QVERIFY(Underlined(game.form.PlayerLabel(1)) && !Underlined(game.form.PlayerLabel(2)));
         // No computer move follows a win.
-        QCOMPARE(MoveCount(game.form), 3);
-        QCOMPARE(game.form.RandomState, state);
+        QCOMPARE(MoveCount(game.form), int(std::size(RedToTheBrinkOfAWin)) + 1);
+        QCOMPARE(game.form.Game().RandomState(), state);
     }
 
     void eventsBehindTheAnswerToTheWinnerMessage_data() {
@@ -344,22 +349,21 @@ class TForm1Test : public QObject {
     // box returns: a press there plays nothing, and a new game started there stays on.
     void eventsBehindTheAnswerToTheWinnerMessage() {
         QFETCH(bool, newGame);
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(3);
-        Cell(game.form.Board, 1, 1) = 1;
-        Cell(game.form.Board, 1, 3) = 1;
+        game.PlayRedToTheBrinkOfAWin();
         game.Hover({3, 3});
-        game.form.ShowMessage = [&](const QString& text) {
+        game.form.SetWinnerMessage([&](const QString& text) {
             game.messages << text;
-            ShowMessage(text);
-        };
+            ShowWinnerMessage(text);
+        });
         TMessageBoxShown answer([&](QMessageBox& box) {
             QueueOk(box);
             if (newGame) {
-                QMetaObject::invokeMethod(&game.form.Button1, &QPushButton::click,
+                QMetaObject::invokeMethod(&game.form.NewGameButton(), &QPushButton::click,
                                           Qt::QueuedConnection);
             } else {
-                QCoreApplication::postEvent(&game.form.Image1,
+                QCoreApplication::postEvent(&game.form.BoardView(),
                                             new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
                                                             QPointF(5, 5), Qt::LeftButton,
                                                             Qt::LeftButton, Qt::NoModifier));
@@ -368,14 +372,14 @@ class TForm1Test : public QObject {
         game.form.PlayMove({1, 5});
         QCOMPARE(game.messages, QStringList{Player1Wins});
         if (newGame) {
-            QCOMPARE(game.form.GameOn, -1);
-            QVERIFY(game.form.Board == InitialBoard(3));
+            QVERIFY(game.form.Game().InProgress());
+            QVERIFY(game.form.Game().Board() == InitialBoard(3));
         } else {
-            QCOMPARE(game.form.GameOn, 0);
-            QCOMPARE(Cell(game.form.Board, 3, 3), 0);
-            QCOMPARE(MoveCount(game.form), 3);
+            QVERIFY(!game.form.Game().InProgress());
+            QCOMPARE(Cell(game.form.Game().Board(), 3, 3), 0);
+            QCOMPARE(MoveCount(game.form), int(std::size(RedToTheBrinkOfAWin)) + 1);
         }
-        QTest::mouseRelease(&game.form.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(&game.form.BoardView(), Qt::LeftButton, {}, QPoint(5, 5));
     }
 
     void messageBox() {
@@ -391,7 +395,7 @@ class TForm1Test : public QObject {
             okIsDefaultAndEscape = ok && box.defaultButton() == ok && box.escapeButton() == ok;
             QueueOk(box);
         });
-        ShowMessage(Player1Wins);
+        ShowWinnerMessage(Player1Wins);
         QCOMPARE(text, Player1Wins);
         QCOMPARE(title, ProgramTitle(QCoreApplication::applicationFilePath()));
         QCOMPARE(buttons, 1);
@@ -430,52 +434,53 @@ class TForm1Test : public QObject {
         QFETCH(int32_t, player);
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(10);
-        game.form.CurrentPlayer = player;
+        if (player == 2) game.form.PlayMove({1, 1});
         game.MovePointer({200, 200});
-        QCOMPARE(game.form.HoverPoint, (TGridPoint{10, 10}));
-        const QImage& view = game.form.Image1.Picture();
+        QCOMPARE(game.form.Hovered(), std::optional<TGridPoint>({10, 10}));
+        const QImage& view = game.form.BoardView().Picture();
         const QPoint step = (to - from) / 40;
         for (QPoint p = from; p != to + step; p += step) QCOMPARE(view.pixel(p), 0xff000000);
         QCOMPARE(CountPixels(view, 0xff000000), 41);
-        QCOMPARE(CountPixels(game.form.BoardBitmap, 0xff000000), 0);
+        QCOMPARE(CountPixels(game.form.BoardPicture(), 0xff000000), 0);
 
         // The next movement wipes the preview; a taken crossing previews nothing.
         game.MovePointer({40, 0});
-        QCOMPARE(game.form.HoverPoint.x, 0);
-        QVERIFY(game.form.Image1.Picture() == game.form.BoardBitmap);
+        QVERIFY(!game.form.Hovered());
+        QVERIFY(game.form.BoardView().Picture() == game.form.BoardPicture());
     }
 
     void pointerWithNoGame() {
-        TGame game;
+        TWindowGame game;
         game.MovePointer({200, 200});
-        QCOMPARE(game.form.HoverPoint.x, 0);
-        QVERIFY(game.form.Image1.Picture() == game.form.BoardBitmap);
+        QVERIFY(!game.form.Hovered());
+        QVERIFY(game.form.BoardView().Picture() == game.form.BoardPicture());
         game.Press();
-        QVERIFY(game.form.Board == InitialBoard(10));
-        QCOMPARE(game.form.CurrentPlayer, 1);
+        QVERIFY(game.form.Game().Board() == InitialBoard(10));
+        QCOMPARE(game.form.Game().PlayerToMove(), 1);
     }
 
     void boardBitmapOfSize3() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(10);
         game.Click({19, 19});
         game.Click({9, 9});
-        game.form.val.setValue(3);
-        game.form.Button1Click();
+        game.form.SizeEdit().setValue(3);
+        game.form.StartNewGame();
         std::vector<TItem> items = InitialPictureOfSize3();
-        CheckPicture(game.form.BoardBitmap, items);
-        QVERIFY(game.form.Image1.Picture() == game.form.BoardBitmap);
+        CheckPicture(game.form.BoardPicture(), items);
+        QVERIFY(game.form.BoardView().Picture() == game.form.BoardPicture());
 
         game.Click({3, 3});
         game.Click({2, 2});
         items.push_back({{60, 40}, {60, 80}, Red});
         items.push_back({{40, 20}, {40, 60}, Blue});
-        CheckPicture(game.form.BoardBitmap, items);
-        const QImage before = game.form.BoardBitmap;
-        game.form.DrawBoard();
-        QVERIFY(game.form.BoardBitmap == before);
+        CheckPicture(game.form.BoardPicture(), items);
+        // Drawn again over itself, the picture is the same.
+        QImage again = game.form.BoardPicture();
+        DrawBoardPicture(again, game.form.Game().Board(), game.form.Game().Size());
+        QVERIFY(again == game.form.BoardPicture());
     }
 
     void pressWithEachButton_data() {
@@ -487,42 +492,42 @@ class TForm1Test : public QObject {
 
     void pressWithEachButton() {
         QFETCH(Qt::MouseButton, button);
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(10);
         game.Hover({7, 5});
         game.Press(button);
-        QCOMPARE(Cell(game.form.Board, 7, 5), 1);
-        QCOMPARE(game.form.CurrentPlayer, 2);
+        QCOMPARE(Cell(game.form.Game().Board(), 7, 5), 1);
+        QCOMPARE(game.form.Game().PlayerToMove(), 2);
     }
 
     void secondPressOnTheSameCrossing() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(5);
         game.Click({1, 1});
-        const TBoardGrid once = game.form.Board;
+        const TBoardGrid once = game.form.Game().Board();
         game.Press();
-        QVERIFY(game.form.Board == once);
-        QCOMPARE(game.form.CurrentPlayer, 2);
+        QVERIFY(game.form.Game().Board() == once);
+        QCOMPARE(game.form.Game().PlayerToMove(), 2);
         // The occupied crossing still hands off to a computer to move.
         {
-            const QSignalBlocker quiet(game.form.case2);
-            game.form.case2.setChecked(true);
+            const QSignalBlocker quiet(game.form.ComputerBox(2));
+            game.form.ComputerBox(2).setChecked(true);
         }
         game.Press();
         QCOMPARE(MoveCount(game.form), 2);
-        QCOMPARE(game.form.CurrentPlayer, 1);
+        QCOMPARE(game.form.Game().PlayerToMove(), 1);
     }
 
     void newGameForgetsTheHoveredCrossing() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(10);
         game.Hover({19, 19});
-        QCOMPARE(game.form.HoverPoint, (TGridPoint{19, 19}));
-        game.form.val.setValue(3);
-        game.form.Button1Click();
+        QCOMPARE(game.form.Hovered(), std::optional<TGridPoint>({19, 19}));
+        game.form.SizeEdit().setValue(3);
+        game.form.StartNewGame();
         game.Press();
-        QVERIFY(game.form.Board == InitialBoard(3));
-        QCOMPARE(game.form.CurrentPlayer, 1);
+        QVERIFY(game.form.Game().Board() == InitialBoard(3));
+        QCOMPARE(game.form.Game().PlayerToMove(), 1);
     }
 
     void moveOffTheBoardCountsAsOccupied_data() {
@@ -535,31 +540,31 @@ class TForm1Test : public QObject {
 
     void moveOffTheBoardCountsAsOccupied() {
         QFETCH(TGridPoint, point);
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(3);
         {
-            const QSignalBlocker quiet(game.form.case1);
-            game.form.case1.setChecked(true);
+            const QSignalBlocker quiet(game.form.ComputerBox(1));
+            game.form.ComputerBox(1).setChecked(true);
         }
         game.form.PlayMove(point);
-        QCOMPARE(Cell(game.form.Board, point), 0);
+        QCOMPARE(Cell(game.form.Game().Board(), point), 0);
         // Nothing was placed there, and the hand-off made the computer move for player 1.
         QCOMPARE(MoveCount(game.form), 1);
-        QCOMPARE(game.form.CurrentPlayer, 2);
+        QCOMPARE(game.form.Game().PlayerToMove(), 2);
     }
 
     void playMoveWithNoGame() {
-        TGame game;
-        game.form.case1.setChecked(true);
+        TWindowGame game;
+        game.form.ComputerBox(1).setChecked(true);
         game.form.PlayMove({9, 9});
-        QVERIFY(game.form.Board == InitialBoard(10));
-        QVERIFY(game.form.Image1.Picture().isNull());
-        QCOMPARE(game.form.RandomState, 0u);
+        QVERIFY(game.form.Game().Board() == InitialBoard(10));
+        QVERIFY(game.form.BoardView().Picture().isNull());
+        QCOMPARE(game.form.Game().RandomState(), 0u);
     }
 
     // Labels, then the repaint, then the event pump, then the hand-off on what the pump left.
     void orderOfAMove() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(5);
         game.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&game.form));
@@ -568,56 +573,56 @@ class TForm1Test : public QObject {
 
         QStringList log;
         struct TPaintLog : QObject {
-            TForm1* form;
+            TMainWindow* form;
             QStringList* log;
             bool eventFilter(QObject*, QEvent* event) override {
                 if (event->type() == QEvent::Paint)
-                    *log << (Underlined(form->Label4) ? "paint, player 2 shown" : "paint");
+                    *log << (Underlined(form->PlayerLabel(2)) ? "paint, player 2 shown" : "paint");
                 return false;
             }
         } paints;
         paints.form = &game.form;
         paints.log = &log;
-        game.form.Image1.installEventFilter(&paints);
+        game.form.BoardView().installEventFilter(&paints);
         QMetaObject::invokeMethod(
             &game.form,
             [&] {
                 log << "pump";
-                const QSignalBlocker quiet(game.form.case2);
-                game.form.case2.setChecked(true);
+                const QSignalBlocker quiet(game.form.ComputerBox(2));
+                game.form.ComputerBox(2).setChecked(true);
             },
             Qt::QueuedConnection);
         game.Press();
-        game.form.Image1.removeEventFilter(&paints);
+        game.form.BoardView().removeEventFilter(&paints);
 
         QVERIFY2(log.size() >= 2, qPrintable(log.join(", ")));
         QCOMPARE(log.mid(0, 2), (QStringList{"paint, player 2 shown", "pump"}));
         QCOMPARE(MoveCount(game.form), 2);
-        QCOMPARE(game.form.CurrentPlayer, 1);
+        QCOMPARE(game.form.Game().PlayerToMove(), 1);
     }
 
     void newGameInsideAChainOfComputerMoves() {
-        TGame game;
-        game.form.case1.setChecked(true);
-        game.form.val.setValue(4);
+        TWindowGame game;
+        game.form.ComputerBox(1).setChecked(true);
+        game.form.SizeEdit().setValue(4);
         QMetaObject::invokeMethod(
-            &game.form, [&] { game.form.Button1Click(); }, Qt::QueuedConnection);
-        game.form.Button1Click();
+            &game.form, [&] { game.form.StartNewGame(); }, Qt::QueuedConnection);
+        game.form.StartNewGame();
         // The inner game ran to its end; the interrupted one made no further move.
         QCOMPARE(game.messages.size(), 1);
-        QCOMPARE(game.form.GameOn, 0);
-        QVERIFY(HasWinningChain(game.form, game.form.CurrentPlayer));
+        QVERIFY(!game.form.Game().InProgress());
+        QVERIFY(HasWinningChain(game.form, game.form.Game().PlayerToMove()));
     }
 
     void closeDuringAChainOfComputerMoves() {
-        TGame game;
-        game.form.case1.setChecked(true);
-        game.form.val.setValue(6);
+        TWindowGame game;
+        game.form.ComputerBox(1).setChecked(true);
+        game.form.SizeEdit().setValue(6);
         QMetaObject::invokeMethod(&game.form, &QWidget::close, Qt::QueuedConnection);
-        game.form.Button1Click();
+        game.form.StartNewGame();
         QCOMPARE(MoveCount(game.form), 1);
         QVERIFY(game.messages.isEmpty());
-        QCOMPARE(game.form.GameOn, 0);
+        QVERIFY(!game.form.Game().InProgress());
     }
 
     void sizeAtNewGame_data() {
@@ -635,16 +640,16 @@ class TForm1Test : public QObject {
         QFETCH(QString, typed);
         QFETCH(int32_t, size);
         QFETCH(QString, shown);
-        TGame game;
-        game.form.case2.setChecked(false);
+        TWindowGame game;
+        game.form.ComputerBox(2).setChecked(false);
         game.form.show();
         QVERIFY(QTest::qWaitForWindowActive(&game.form));
-        game.form.val.setFocus();
-        game.form.val.findChild<QLineEdit*>()->clear();
-        QTest::keyClicks(&game.form.val, typed);
-        QTest::mouseClick(&game.form.Button1, Qt::LeftButton);
-        QCOMPARE(game.form.BoardSize, size);
-        QCOMPARE(game.form.val.text(), shown);
+        game.form.SizeEdit().setFocus();
+        game.form.SizeEdit().findChild<QLineEdit*>()->clear();
+        QTest::keyClicks(&game.form.SizeEdit(), typed);
+        QTest::mouseClick(&game.form.NewGameButton(), Qt::LeftButton);
+        QCOMPARE(game.form.Game().Size(), size);
+        QCOMPARE(game.form.SizeEdit().text(), shown);
     }
 
     void sizeIsBoundedWhateverTheText_data() {
@@ -659,14 +664,14 @@ class TForm1Test : public QObject {
     void sizeIsBoundedWhateverTheText() {
         QFETCH(QString, text);
         QFETCH(int32_t, size);
-        TGame game;
-        game.form.case2.setChecked(false);
-        game.form.val.findChild<QLineEdit*>()->setText(text);
-        game.form.Button1Click();
-        QCOMPARE(game.form.BoardSize, size);
-        QVERIFY(game.form.Board == InitialBoard(size));
+        TWindowGame game;
+        game.form.ComputerBox(2).setChecked(false);
+        game.form.SizeEdit().findChild<QLineEdit*>()->setText(text);
+        game.form.StartNewGame();
+        QCOMPARE(game.form.Game().Size(), size);
+        QVERIFY(game.form.Game().Board() == InitialBoard(size));
     }
 };
 
-OFFSCREEN_TEST_MAIN(TForm1Test)
+OFFSCREEN_TEST_MAIN(TMainWindowTest)
 #include "form_test.moc"

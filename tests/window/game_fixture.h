@@ -1,45 +1,52 @@
 #pragma once
 
 #include "rules/board.h"
-#include "window/board_picture.h"
-#include "window/unit1.h"
+#include "window/board/board_picture.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <QtTest>
 #include <initializer_list>
 
+// Red, player 1, one move from joining the top and bottom edges of a board of size 3, with red
+// to move: its links on (1, 1) and (1, 3), blue's on (5, 1) and (5, 3). Red wins at (1, 5).
+inline constexpr TGridPoint RedToTheBrinkOfAWin[] = {{1, 1}, {5, 1}, {1, 3}, {5, 3}};
+
 // A form whose winner message is recorded instead of shown, with a person's pointer and keys on
 // its board view.
-struct TGame {
-    TForm1 form;
+struct TWindowGame {
+    TMainWindow form;
     QStringList messages;
 
-    TGame() {
-        form.ShowMessage = [this](const QString& text) { messages << text; };
+    TWindowGame() {
+        form.SetWinnerMessage([this](const QString& text) { messages << text; });
     }
     // Neither player is a computer, at the given size, and a new game is started.
     void StartHumanGame(int size) {
-        form.case2.setChecked(false);
-        form.val.setValue(size);
-        form.Button1Click();
+        form.ComputerBox(2).setChecked(false);
+        form.SizeEdit().setValue(size);
+        form.StartNewGame();
+    }
+    void PlayRedToTheBrinkOfAWin() {
+        for (const TGridPoint move : RedToTheBrinkOfAWin) form.PlayMove(move);
     }
     void Hover(TGridPoint crossing) { MovePointer(ToPixel(crossing)); }
     void MovePointer(QPoint pixel) {
-        QMouseEvent move(QEvent::MouseMove, pixel, form.Image1.mapToGlobal(pixel), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&form.Image1, &move);
+        QMouseEvent move(QEvent::MouseMove, pixel, form.BoardView().mapToGlobal(pixel),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&form.BoardView(), &move);
     }
     void Press(Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(&form.Image1, button, {}, QPoint(5, 5));
-        QTest::mouseRelease(&form.Image1, button, {}, QPoint(5, 5));
+        QTest::mousePress(&form.BoardView(), button, {}, QPoint(5, 5));
+        QTest::mouseRelease(&form.BoardView(), button, {}, QPoint(5, 5));
     }
     void Click(TGridPoint crossing) {
         Hover(crossing);
         Press();
     }
     void Keys(std::initializer_list<Qt::Key> keys) {
-        for (const Qt::Key key : keys) QTest::keyClick(&form.Image1, key);
+        for (const Qt::Key key : keys) QTest::keyClick(&form.BoardView(), key);
     }
 };
 

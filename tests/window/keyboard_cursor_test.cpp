@@ -1,4 +1,4 @@
-#include "window/keyboard_cursor.h"
+#include "window/board/keyboard_cursor.h"
 
 #include <array>
 #include <cstdlib>

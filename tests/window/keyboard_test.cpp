@@ -2,8 +2,8 @@
 // its rules, and the cursor is marked on the screen only.
 #include "game_fixture.h"
 #include "offscreen_main.h"
-#include "window/board_picture.h"
-#include "window/unit1.h"
+#include "window/board/board_picture.h"
+#include "window/main_window.h"
 
 #include <QSignalBlocker>
 #include <initializer_list>
@@ -26,16 +26,16 @@ class TKeyboardTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // After each key the view and HoverPoint are what a pointer moved to the cursor's pixel
-    // leaves in a game played alike with the pointer: on free and on taken crossings.
+    // After each key the view and the hovered crossing are what a pointer moved to the cursor's
+    // pixel leaves in a game played alike with the pointer: on free and on taken crossings.
     void arrowsMoveAsThePointerDoes() {
-        TGame keys, pointer;
-        for (TGame* game : {&keys, &pointer}) {
+        TWindowGame keys, pointer;
+        for (TWindowGame* game : {&keys, &pointer}) {
             game->StartHumanGame(4);
             game->Click({5, 3});
             game->Click({4, 4});
         }
-        QCOMPARE(keys.form.KeyCursor.at, (TGridPoint{4, 4}));
+        QCOMPARE(keys.form.KeyCursor().at, (TGridPoint{4, 4}));
         int taken = 0, free = 0;
         // Over both links, the border and the bottom edge, where the last Down stays.
         for (const Qt::Key key :
@@ -43,15 +43,15 @@ class TKeyboardTest : public QObject {
               Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
               Qt::Key_Down, Qt::Key_Down}) {
             keys.Keys({key});
-            const TGridPoint at = keys.form.KeyCursor.at;
+            const TGridPoint at = keys.form.KeyCursor().at;
             pointer.MovePointer(ToPixel(at));
-            QCOMPARE(keys.form.HoverPoint, pointer.form.HoverPoint);
-            QVERIFY(keys.form.Image1.Picture() == pointer.form.Image1.Picture());
-            ++(keys.form.HoverPoint.x == 0 ? taken : free);
+            QCOMPARE(keys.form.Hovered(), pointer.form.Hovered());
+            QVERIFY(keys.form.BoardView().Picture() == pointer.form.BoardView().Picture());
+            ++(!keys.form.Hovered() ? taken : free);
         }
         QVERIFY(taken > 0 && free > 0);
         // Both moves previewed nothing on the taken crossings and left the bitmap alone.
-        QVERIFY(keys.form.BoardBitmap == pointer.form.BoardBitmap);
+        QVERIFY(keys.form.BoardPicture() == pointer.form.BoardPicture());
     }
 
     void pressKeys_data() {
@@ -64,122 +64,121 @@ class TKeyboardTest : public QObject {
     // The press plays the cursor's crossing; a second one passes the same, taken, crossing.
     void pressKeys() {
         QFETCH(Qt::Key, key);
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(5);
         game.Keys({Qt::Key_Right, key});
-        QCOMPARE(Cell(game.form.Board, 7, 5), 1);
-        QCOMPARE(game.form.CurrentPlayer, 2);
-        const TBoardGrid once = game.form.Board;
+        QCOMPARE(Cell(game.form.Game().Board(), 7, 5), 1);
+        QCOMPARE(game.form.Game().PlayerToMove(), 2);
+        const TBoardGrid once = game.form.Game().Board();
         game.Keys({key});
-        QVERIFY(game.form.Board == once);
-        QCOMPARE(game.form.CurrentPlayer, 2);
+        QVERIFY(game.form.Game().Board() == once);
+        QCOMPARE(game.form.Game().PlayerToMove(), 2);
         // Onto a taken border crossing: nothing is hovered and nothing played.
         game.Keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
-        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{8, 0}));
-        QCOMPARE(game.form.HoverPoint.x, 0);
+        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{8, 0}));
+        QVERIFY(!game.form.Hovered());
         game.Keys({key});
-        QVERIFY(game.form.Board == once);
+        QVERIFY(game.form.Game().Board() == once);
     }
 
     // With the pointer gone elsewhere since, the keys still press where the cursor stands.
     void pressAfterThePointerMovedAway() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(5);
         game.MovePointer(ToPixel({3, 7}));
-        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{3, 7}));
+        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{3, 7}));
         game.MovePointer(ToPixel({2, 0}));
-        QCOMPARE(game.form.HoverPoint.x, 0);
-        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{3, 7}));
+        QVERIFY(!game.form.Hovered());
+        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{3, 7}));
         game.Keys({Qt::Key_Space});
-        QCOMPARE(Cell(game.form.Board, 3, 7), 1);
+        QCOMPARE(Cell(game.form.Game().Board(), 3, 7), 1);
         // A new game forgets the crossing and the cursor starts at the centre.
         game.Keys({Qt::Key_Right});
-        game.form.Button1Click();
-        QCOMPARE(game.form.KeyCursor, CentreCursor(5));
+        game.form.StartNewGame();
+        QCOMPARE(game.form.KeyCursor(), CentreCursor(5));
         game.Keys({Qt::Key_Space});
-        QCOMPARE(Cell(game.form.Board, 5, 5), 1);
+        QCOMPARE(Cell(game.form.Game().Board(), 5, 5), 1);
     }
 
     void cursorStartsAtTheLastHoveredCrossing() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(6);
-        QCOMPARE(game.form.KeyCursor, CentreCursor(6));
+        QCOMPARE(game.form.KeyCursor(), CentreCursor(6));
         game.MovePointer(ToPixel({3, 9}));
         game.Keys({Qt::Key_Right});
-        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{5, 9}));
-        QCOMPARE(game.form.HoverPoint, (TGridPoint{5, 9}));
+        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{5, 9}));
+        QCOMPARE(game.form.Hovered(), std::optional<TGridPoint>({5, 9}));
     }
 
     void keysWithNoGame() {
-        TGame game;
-        const TKeyboardCursor start = game.form.KeyCursor;
+        TWindowGame game;
+        const TKeyboardCursor start = game.form.KeyCursor();
         game.Keys({Qt::Key_Left, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return});
-        QCOMPARE(game.form.KeyCursor, start);
-        QVERIFY(game.form.Board == InitialBoard(10));
-        QVERIFY(game.form.Image1.Picture().isNull());
+        QCOMPARE(game.form.KeyCursor(), start);
+        QVERIFY(game.form.Game().Board() == InitialBoard(10));
+        QVERIFY(game.form.BoardView().Picture().isNull());
 
         // Player 1 wins on (1, 5); then the keys neither move the cursor nor play.
         game.StartHumanGame(3);
-        Cell(game.form.Board, 1, 1) = 1;
-        Cell(game.form.Board, 1, 3) = 1;
+        game.PlayRedToTheBrinkOfAWin();
         game.Keys({Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
         QCOMPARE(game.messages.size(), 1);
-        QCOMPARE(game.form.GameOn, 0);
-        const TBoardGrid won = game.form.Board;
+        QVERIFY(!game.form.Game().InProgress());
+        const TBoardGrid won = game.form.Game().Board();
         game.Keys({Qt::Key_Right, Qt::Key_Space, Qt::Key_Up, Qt::Key_Enter});
-        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{1, 5}));
-        QVERIFY(game.form.Board == won);
+        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{1, 5}));
+        QVERIFY(game.form.Game().Board() == won);
         QCOMPARE(game.messages.size(), 1);
     }
 
     // After a game of size 10 the cursor is on the new, smaller board and stays there.
     void newGameOfASmallerSize() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(10);
         game.MovePointer(ToPixel({19, 19}));
-        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{19, 19}));
-        game.form.val.setValue(3);
-        game.form.Button1Click();
-        QCOMPARE(game.form.KeyCursor, CentreCursor(3));
+        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{19, 19}));
+        game.form.SizeEdit().setValue(3);
+        game.form.StartNewGame();
+        QCOMPARE(game.form.KeyCursor(), CentreCursor(3));
         for (int i = 0; i < 8; ++i) game.Keys({Qt::Key_Right, Qt::Key_Down});
-        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{6, 6}));
+        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{6, 6}));
         game.Keys({Qt::Key_Up, Qt::Key_Space});
-        QCOMPARE(game.form.KeyCursor.at, (TGridPoint{5, 5}));
-        QCOMPARE(Cell(game.form.Board, 5, 5), 1);
-        QCOMPARE(Cell(game.form.Board, 19, 19), 0);
+        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{5, 5}));
+        QCOMPARE(Cell(game.form.Game().Board(), 5, 5), 1);
+        QCOMPARE(Cell(game.form.Game().Board(), 19, 19), 0);
     }
 
     // Keys queued while a move runs its event pump play through a nested move, for the player
     // to move then, like a pointer press there.
     void keysInsideTheEventPump() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(5);
         {
-            const QSignalBlocker quiet(game.form.case2);
-            game.form.case2.setChecked(true);
+            const QSignalBlocker quiet(game.form.ComputerBox(2));
+            game.form.ComputerBox(2).setChecked(true);
         }
-        PostKey(game.form.Image1, Qt::Key_Right);
-        PostKey(game.form.Image1, Qt::Key_Space);
+        PostKey(game.form.BoardView(), Qt::Key_Right);
+        PostKey(game.form.BoardView(), Qt::Key_Space);
         game.Keys({Qt::Key_Space});
-        QCOMPARE(Cell(game.form.Board, 5, 5), 1);
-        QCOMPARE(Cell(game.form.Board, 7, 5), 2);
+        QCOMPARE(Cell(game.form.Game().Board(), 5, 5), 1);
+        QCOMPARE(Cell(game.form.Game().Board(), 7, 5), 2);
         // Player 1 is to move after the nested move; no computer move followed.
-        QCOMPARE(game.form.CurrentPlayer, 1);
+        QCOMPARE(game.form.Game().PlayerToMove(), 1);
         int links = 0;
         for (int32_t x = 1; x < 10; ++x)
-            for (int32_t y = 1; y < 10; ++y) links += Cell(game.form.Board, x, y) > 0;
+            for (int32_t y = 1; y < 10; ++y) links += Cell(game.form.Game().Board(), x, y) > 0;
         QCOMPARE(links, 2);
     }
 
     // The mark shows on the screen while the view has the focus, on free and taken crossings,
-    // and never in the picture or in BoardBitmap.
+    // and never in the view's picture or in the board's.
     void cursorMark() {
-        TGame game;
+        TWindowGame game;
         game.StartHumanGame(5);
         game.form.show();
         QVERIFY(QTest::qWaitForWindowActive(&game.form));
-        game.form.Image1.setFocus();
-        QTRY_VERIFY(game.form.Image1.hasFocus());
+        game.form.BoardView().setFocus();
+        QTRY_VERIFY(game.form.BoardView().hasFocus());
         const auto corners = [](TGridPoint at) {
             const QPoint c = ToPixel(at);
             return std::array{c + QPoint(-7, -7), c + QPoint(7, -7),  c + QPoint(-7, 7),
@@ -190,42 +189,42 @@ class TKeyboardTest : public QObject {
                                       std::pair{Qt::Key_Space, TGridPoint{5, 5}},
                                       std::pair{Qt::Key_Up, TGridPoint{6, 4}}}) {
             if (key != Qt::Key_unknown) game.Keys({key});
-            QCOMPARE(game.form.KeyCursor.at, at);
-            const QImage screen = game.form.Image1.grab().toImage();
+            QCOMPARE(game.form.KeyCursor().at, at);
+            const QImage screen = game.form.BoardView().grab().toImage();
             for (const QPoint p : corners(at)) {
                 QCOMPARE(screen.pixel(p), Black);
-                QVERIFY(game.form.Image1.Picture().pixel(p) != Black);
-                QVERIFY(game.form.BoardBitmap.pixel(p) != Black);
+                QVERIFY(game.form.BoardView().Picture().pixel(p) != Black);
+                QVERIFY(game.form.BoardPicture().pixel(p) != Black);
             }
         }
-        QCOMPARE(Cell(game.form.Board, 5, 5), 1);
-        game.form.Button1.setFocus();
-        QTRY_VERIFY(!game.form.Image1.hasFocus());
-        const QImage screen = game.form.Image1.grab().toImage();
-        for (const QPoint p : corners(game.form.KeyCursor.at)) QVERIFY(screen.pixel(p) != Black);
+        QCOMPARE(Cell(game.form.Game().Board(), 5, 5), 1);
+        game.form.NewGameButton().setFocus();
+        QTRY_VERIFY(!game.form.BoardView().hasFocus());
+        const QImage screen = game.form.BoardView().grab().toImage();
+        for (const QPoint p : corners(game.form.KeyCursor().at)) QVERIFY(screen.pixel(p) != Black);
     }
 
     // The window opens with the focus on the button, first in the tab order, as before.
     void focusAtStartUp() {
-        TForm1 form;
+        TMainWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_COMPARE(QApplication::focusWidget(), &form.Button1);
+        QTRY_COMPARE(QApplication::focusWidget(), &form.NewGameButton());
     }
 
     // A click gives the view the focus, and the mark stands where the pointer hovered.
     void clickGivesTheFocus() {
-        TGame game;
-        QCOMPARE(game.form.Image1.focusPolicy(), Qt::StrongFocus);
+        TWindowGame game;
+        QCOMPARE(game.form.BoardView().focusPolicy(), Qt::StrongFocus);
         game.StartHumanGame(5);
         game.form.show();
         QVERIFY(QTest::qWaitForWindowActive(&game.form));
-        game.form.Button1.setFocus();
+        game.form.NewGameButton().setFocus();
         game.MovePointer(ToPixel({3, 3}));
-        QTest::mouseClick(&game.form.Image1, Qt::LeftButton, {}, ToPixel({3, 3}));
-        QTRY_VERIFY(game.form.Image1.hasFocus());
-        QCOMPARE(Cell(game.form.Board, 3, 3), 1);
-        QCOMPARE(game.form.Image1.KeyCursor(), std::optional(ToPixel({3, 3})));
+        QTest::mouseClick(&game.form.BoardView(), Qt::LeftButton, {}, ToPixel({3, 3}));
+        QTRY_VERIFY(game.form.BoardView().hasFocus());
+        QCOMPARE(Cell(game.form.Game().Board(), 3, 3), 1);
+        QCOMPARE(game.form.BoardView().KeyCursor(), std::optional(ToPixel({3, 3})));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "message_box_answer.h"
 #include "offscreen_main.h"
-#include "window/message_box.h"
+#include "window/controls/winner_message.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -34,7 +34,7 @@ void WithTheBox(const std::function<void(QMessageBox&)>& check) {
             },
             Qt::QueuedConnection);
     });
-    ShowMessage(QStringLiteral(u"Le joueur 2 a gagn\u00e9 !"));
+    ShowWinnerMessage(QStringLiteral(u"Le joueur 2 a gagn\u00e9 !"));
     QVERIFY(seen);
 }
 

@@ -1,4 +1,4 @@
-#include "window/pointer_mapping.h"
+#include "window/board/pointer_mapping.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "offscreen_main.h"
-#include "window/size_edit.h"
+#include "window/controls/size_edit.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #include "offscreen_main.h"
-#include "window/unit1.h"
+#include "window/main_window.h"
 #include "window_input.h"
 
 #include <QWindow>
@@ -15,18 +15,18 @@ struct TComputerGame {
 
 // Both players are computers, from a new game to its winner message.
 TComputerGame PlayComputerGame(int32_t size) {
-    TForm1 form;
+    TMainWindow form;
     TComputerGame game;
-    form.ShowMessage = [&](const QString&) {
+    form.SetWinnerMessage([&](const QString&) {
         ++game.messages;
         game.depthAtWin = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    };
-    form.case1.setChecked(true);
-    form.val.setValue(size);
-    form.Button1Click();
+    });
+    form.ComputerBox(1).setChecked(true);
+    form.SizeEdit().setValue(size);
+    form.StartNewGame();
     for (int32_t x = 1; x < 2 * size; ++x)
         for (int32_t y = 1; y < 2 * size; ++y)
-            game.moves += IsInteriorCrossing({x, y}, size) && Cell(form.Board, x, y) > 0;
+            game.moves += IsInteriorCrossing({x, y}, size) && Cell(form.Game().Board(), x, y) > 0;
     return game;
 }
 
@@ -34,7 +34,7 @@ TComputerGame PlayComputerGame(int32_t size) {
 // game under way has made the given number of moves, for the given number of games.
 class TNewGamePresser : public QObject {
   public:
-    TNewGamePresser(TForm1& form, int movesBetween, int presses)
+    TNewGamePresser(TMainWindow& form, int movesBetween, int presses)
         : Form(form), MovesBetween(movesBetween), Left(presses) {
         Post();
     }
@@ -49,14 +49,14 @@ class TNewGamePresser : public QObject {
         if (++Rounds % MovesBetween == 0 && Left > 0) {
             --Left;
             ++Pressed;
-            ClickControl(Form.Button1);
+            ClickControl(Form.NewGameButton());
         }
         return true;
     }
 
   private:
     void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-    TForm1& Form;
+    TMainWindow& Form;
     int MovesBetween;
     int Left;
     int Rounds = 0;
@@ -90,26 +90,26 @@ class TStackTest : public QObject {
     // Each press plays a whole new game inside the pump of the one under way, so three presses
     // nest three games, and the last one runs to its end on top of them.
     void newGamesPressedInsideAGameOfSize10() {
-        TForm1 form;
+        TMainWindow form;
         int messages = 0;
         uintptr_t depthAtWin = 0;
-        form.ShowMessage = [&](const QString&) {
+        form.SetWinnerMessage([&](const QString&) {
             ++messages;
             depthAtWin = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-        };
-        form.case1.setChecked(true);
-        form.val.setValue(10);
-        form.barre.setValue(500);
+        });
+        form.ComputerBox(1).setChecked(true);
+        form.SizeEdit().setValue(10);
+        form.StrengthSlider().setValue(500);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // A game of size 10 has at least 19 moves, so each press comes before its game ends.
         TNewGamePresser presser(form, 15, 3);
         const auto base = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-        form.Button1Click();
+        form.StartNewGame();
         QCOMPARE(presser.Pressed, 3);
         // Only the innermost game ends with a win; the ones it interrupted make no more moves.
         QCOMPARE(messages, 1);
-        QCOMPARE(form.GameOn, 0);
+        QVERIFY(!form.Game().InProgress());
         qInfo("stack at the winner message: %lld bytes below the test",
               static_cast<long long>(base - depthAtWin));
     }

@@ -7,10 +7,10 @@
 // replays it.
 #include "flood_fill.h"
 #include "rules/board.h"
-#include "window/board_picture.h"
+#include "window/board/board_picture.h"
+#include "window/controls/winner_message.h"
 #include "window/game_description.h"
-#include "window/message_box.h"
-#include "window/unit1.h"
+#include "window/main_window.h"
 #include "window_input.h"
 
 #include <QApplication>
@@ -191,15 +191,15 @@ class TStorm : public QObject {
     // Runs the storm to its end; returns the first broken rule, or nothing.
     std::optional<QString> Run(TCheckedApplication& application) {
         Form.emplace();
-        TForm1& form = *Form;
-        form.ShowMessage = [this](const QString& text) { Message(text); };
-        form.val.Beep = [this] { ++Stats.beeps; };
-        QObject::connect(&form.Button1, &QPushButton::clicked, this, [this] {
+        TMainWindow& form = *Form;
+        form.SetWinnerMessage([this](const QString& text) { Message(text); });
+        form.SizeEdit().Beep = [this] { ++Stats.beeps; };
+        QObject::connect(&form.NewGameButton(), &QPushButton::clicked, this, [this] {
             ++Stats.newGames;
             Stats.nestedNewGames += Nesting > 1;
         });
-        form.barre.setValue(500 + Below(101));
-        form.Image1.installEventFilter(this);
+        form.StrengthSlider().setValue(500 + Below(101));
+        form.BoardView().installEventFilter(this);
         form.show();
         if (!QTest::qWaitForWindowActive(&form)) return QStringLiteral("the window is not active");
         Window = form.windowHandle();
@@ -248,7 +248,7 @@ class TStorm : public QObject {
   private:
     int Budget;
     std::mt19937 Random;
-    std::optional<TForm1> Form;
+    std::optional<TMainWindow> Form;
     QWindow* Window = nullptr;
     QStringList Delivered;
     std::optional<QString> Failure;
@@ -267,8 +267,9 @@ class TStorm : public QObject {
     // The state last found sound, to skip checking an unchanged one.
     struct TSeen {
         TBoardGrid board;
-        int32_t size, player, gameOn;
-        TGridPoint hover;
+        int32_t size, player;
+        TGameStatus status;
+        std::optional<TGridPoint> hover;
         TKeyboardCursor cursor;
         qint64 bitmap;
         bool started, boxUp;
@@ -343,9 +344,9 @@ class TStorm : public QObject {
     QPoint AnyPixel() { return PixelIn(Form->rect()); }
     // Mostly on the board of the size in play, else anywhere on the board view.
     QPoint BoardPixel() {
-        const QPoint view = Form->Image1.mapTo(&*Form, QPoint());
-        if (Chance(20)) return view + PixelIn(Form->Image1.rect());
-        const int span = 40 * Form->BoardSize + 3;
+        const QPoint view = Form->BoardView().mapTo(&*Form, QPoint());
+        if (Chance(20)) return view + PixelIn(Form->BoardView().rect());
+        const int span = 40 * Form->Game().Size() + 3;
         return view + PixelIn({0, 0, span, span});
     }
     QPoint PixelOf(const QWidget& control) {
@@ -400,10 +401,10 @@ class TStorm : public QObject {
                 QCoreApplication::sendEvent(Window, &wheel);
             });
         } else if (r < 62) {
-            const QPoint p = PixelOf(Form->Button1);
+            const QPoint p = PixelOf(Form->NewGameButton());
             PostLogged("n" + At(p), [this, p] { Click(p, Qt::LeftButton); });
         } else if (r < 70) {
-            const QCheckBox& box = r < 66 ? Form->case1 : Form->case2;
+            const QCheckBox& box = r < 66 ? Form->ComputerBox(1) : Form->ComputerBox(2);
             const QPoint p = PixelOf(box);
             PostLogged((r < 66 ? "c1@" : "c2@") + At(p), [this, p] { Click(p, Qt::LeftButton); });
         } else if (r < 75) {
@@ -431,15 +432,16 @@ class TStorm : public QObject {
                 for (int i = Below(12); i > 0; --i) text += pool[Below(int(pool.size()))];
             }
             // Into the text, left of the arrows.
-            const QPoint p = Form->val.mapTo(
-                &*Form, PixelIn({2, 2, Form->val.width() - 20, Form->val.height() - 4}));
+            const QPoint p = Form->SizeEdit().mapTo(
+                &*Form,
+                PixelIn({2, 2, Form->SizeEdit().width() - 20, Form->SizeEdit().height() - 4}));
             PostLogged("t'" + text + "'", [this, p, text] { Paste(p, text); });
         } else if (r < 89) {
             const int value = Chance(85) ? 500 + Below(101) : 500 + Below(3501);
             PostLogged(QStringLiteral("s%1").arg(value), [this, value] {
                 // The slider can only be moved while no box or menu holds the input.
                 if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
-                    Form->barre.setValue(value);
+                    Form->StrengthSlider().setValue(value);
             });
         } else if (r < 98) {
             const int how = Below(5);
@@ -447,7 +449,7 @@ class TStorm : public QObject {
                                                              "close"};
             PostLogged(QString("a") + hows[std::size_t(how)], [this, how] { Answer(how); });
         } else {
-            const QPoint p = PixelOf(Form->val);
+            const QPoint p = PixelOf(Form->SizeEdit());
             PostLogged("menu" + At(p), [this, p] { Click(p, Qt::RightButton); });
         }
     }
@@ -501,19 +503,19 @@ class TStorm : public QObject {
     // The winner message: answered at once, or shown in the program's own box until the
     // person answers it.
     void Message(const QString& text) {
-        TForm1& form = *Form;
+        TMainWindow& form = *Form;
         ++Stats.messages;
-        const int32_t winner = form.CurrentPlayer;
+        const int32_t winner = form.Game().PlayerToMove();
         if (BoxUp()) Fail("a winner message while another is up");
         if (text != WinnerMessage(winner)) Fail("the winner message reads " + text);
-        if (!JoinsGoalEdges(form.Board, form.BoardSize, winner) ||
-            JoinsGoalEdges(form.Board, form.BoardSize, 3 - winner))
+        if (!JoinsGoalEdges(form.Game().Board(), form.Game().Size(), winner) ||
+            JoinsGoalEdges(form.Game().Board(), form.Game().Size(), Opponent(winner)))
             Fail(QStringLiteral("player %1 is announced without its chain alone").arg(winner));
-        LastWin = TWin{form.Board, form.BoardSize, winner};
+        LastWin = TWin{form.Game().Board(), form.Game().Size(), winner};
         if (Chance(50)) return;
         ++Stats.answeredLater;
         ++InMessage;
-        ShowMessage(text);
+        ShowWinnerMessage(text);
         --InMessage;
         // The window system gives the main window its focus back.
         form.activateWindow();
@@ -522,10 +524,16 @@ class TStorm : public QObject {
     // The referee: checks the state unless it is the one last found sound.
     void Check() {
         if (!Form || Failure) return;
-        const TForm1& form = *Form;
-        Started = Started || form.GameOn == -1;
-        const TSeen seen{form.Board,      form.BoardSize, form.CurrentPlayer,          form.GameOn,
-                         form.HoverPoint, form.KeyCursor, form.BoardBitmap.cacheKey(), Started,
+        const TMainWindow& form = *Form;
+        Started = Started || form.Game().InProgress();
+        const TSeen seen{form.Game().Board(),
+                         form.Game().Size(),
+                         form.Game().PlayerToMove(),
+                         form.Game().Status(),
+                         form.Hovered(),
+                         form.KeyCursor(),
+                         form.BoardPicture().cacheKey(),
+                         Started,
                          BoxUp()};
         if (Previous && *Previous == seen) return;
         // Most events move the pointer and leave the picture as it was.
@@ -535,10 +543,10 @@ class TStorm : public QObject {
         ++Stats.checks;
         Stats.cursorMoves += Previous && Previous->cursor != seen.cursor;
         if (Previous) {
-            for (int32_t x = 1; x < 2 * form.BoardSize; ++x)
-                for (int32_t y = 1; y < 2 * form.BoardSize; ++y)
+            for (int32_t x = 1; x < 2 * form.Game().Size(); ++x)
+                for (int32_t y = 1; y < 2 * form.Game().Size(); ++y)
                     Stats.links +=
-                        Cell(Previous->board, x, y) == Free && Cell(form.Board, x, y) > 0;
+                        Cell(Previous->board, x, y) == Free && Cell(form.Game().Board(), x, y) > 0;
         }
         if (const std::optional<QString> broken = Broken(form, samePicture)) {
             Fail(*broken);
@@ -549,9 +557,9 @@ class TStorm : public QObject {
 
     // The keyboard cursor stands on the board in play, by its column, and is marked there; the
     // board view and the name labels tell how the game stands as it is now.
-    std::optional<QString> BrokenCursor(const TForm1& form) const {
-        const int32_t n = form.BoardSize;
-        const TKeyboardCursor cursor = form.KeyCursor;
+    std::optional<QString> BrokenCursor(const TMainWindow& form) const {
+        const int32_t n = form.Game().Size();
+        const TKeyboardCursor cursor = form.KeyCursor();
         const auto [x, y] = cursor.at;
         if (!IsCrossing(cursor.at) || x < 0 || y < 0 || x > 2 * n || y > 2 * n ||
             cursor.column < 0 || cursor.column > 2 * n || std::abs(x - cursor.column) > 1)
@@ -561,38 +569,41 @@ class TStorm : public QObject {
                 .arg(y)
                 .arg(cursor.column)
                 .arg(n);
-        if (Started && form.Image1.KeyCursor() != ToPixel(cursor.at))
+        if (Started && form.BoardView().KeyCursor() != ToPixel(cursor.at))
             return QStringLiteral("the cursor's mark is not on (%1, %2)").arg(x).arg(y);
-        const TGridPoint last = form.LastMove;
-        if (last.x != 0 && (!IsInteriorCrossing(last, n) || Cell(form.Board, last) <= 0))
-            return QStringLiteral("the last move (%1, %2) holds no link").arg(last.x).arg(last.y);
-        const TGameStatus status = !Started           ? TGameStatus::NoGame
-                                   : form.GameOn != 0 ? TGameStatus::Playing
-                                                      : TGameStatus::Won;
-        const QString heard =
-            DescribeBoard(form.Board, n, status, form.CurrentPlayer, cursor.at, last);
-        if (form.Image1.accessibleDescription() != heard)
+        const std::optional<TGridPoint> last = form.Game().LastMove();
+        if (last && (!IsInteriorCrossing(*last, n) || Cell(form.Game().Board(), *last) <= 0))
+            return QStringLiteral("the last move (%1, %2) holds no link").arg(last->x).arg(last->y);
+        const TGameStatus status = !Started                   ? TGameStatus::NoGame
+                                   : form.Game().InProgress() ? TGameStatus::Playing
+                                                              : TGameStatus::Won;
+        const QString heard = DescribeBoard(form.Game().Board(), n, status,
+                                            form.Game().PlayerToMove(), cursor.at, last);
+        if (form.BoardView().accessibleDescription() != heard)
             return QStringLiteral("the board view tells \"%1\" for \"%2\"")
-                .arg(form.Image1.accessibleDescription(), heard);
-        for (const auto& [label, player] : {std::pair{&form.Label1, 1}, std::pair{&form.Label4, 2}})
+                .arg(form.BoardView().accessibleDescription(), heard);
+        for (const auto& [label, player] :
+             {std::pair{&form.PlayerLabel(1), 1}, std::pair{&form.PlayerLabel(2), 2}})
             if (label->accessibleDescription() !=
-                PlayerLabelDescription(player, status, form.CurrentPlayer))
+                PlayerLabelDescription(player, status, form.Game().PlayerToMove()))
                 return QStringLiteral("the label of player %1 tells \"%2\"")
                     .arg(player)
                     .arg(label->accessibleDescription());
         return std::nullopt;
     }
 
-    std::optional<QString> Broken(const TForm1& form, bool samePicture) {
-        const int32_t n = form.BoardSize;
-        if (n < MinBoardSize || n > MaxBoardSize) return QStringLiteral("BoardSize %1").arg(n);
-        if (form.CurrentPlayer != 1 && form.CurrentPlayer != 2)
-            return QStringLiteral("CurrentPlayer %1").arg(form.CurrentPlayer);
-        if (form.GameOn != 0 && form.GameOn != -1)
-            return QStringLiteral("GameOn %1").arg(form.GameOn);
+    std::optional<QString> Broken(const TMainWindow& form, bool samePicture) {
+        const int32_t n = form.Game().Size();
+        if (n < MinBoardSize || n > MaxBoardSize) return QStringLiteral("board size %1").arg(n);
+        if (form.Game().PlayerToMove() != 1 && form.Game().PlayerToMove() != 2)
+            return QStringLiteral("player %1 to move").arg(form.Game().PlayerToMove());
+        if (form.Game().Winner() && *form.Game().Winner() != form.Game().PlayerToMove())
+            return QStringLiteral("player %1 won but player %2 is to move")
+                .arg(*form.Game().Winner())
+                .arg(form.Game().PlayerToMove());
         for (int32_t x = -1; x <= 22; ++x) {
             for (int32_t y = -1; y <= 22; ++y) {
-                const int32_t v = Cell(form.Board, x, y);
+                const int32_t v = Cell(form.Game().Board(), x, y);
                 const bool inside = x >= 0 && y >= 0 && x <= 2 * n && y <= 2 * n;
                 const bool edgeX = x == 0 || x == 2 * n, edgeY = y == 0 || y == 2 * n;
                 bool sound;
@@ -607,53 +618,55 @@ class TStorm : public QObject {
                 else
                     sound = v == 0 || v == 1 || v == 2;
                 if (!sound)
-                    return QStringLiteral("Board (%1, %2) holds %3 at size %4")
+                    return QStringLiteral("the board at (%1, %2) holds %3 at size %4")
                         .arg(x)
                         .arg(y)
                         .arg(v)
                         .arg(n);
             }
         }
-        if (form.HoverPoint.x != 0 && !IsInteriorCrossing(form.HoverPoint, n))
-            return QStringLiteral("HoverPoint (%1, %2) is no crossing of the board")
-                .arg(form.HoverPoint.x)
-                .arg(form.HoverPoint.y);
+        if (const std::optional<TGridPoint> hovered = form.Hovered();
+            hovered && !IsInteriorCrossing(*hovered, n))
+            return QStringLiteral("the hovered crossing (%1, %2) is no crossing of the board")
+                .arg(hovered->x)
+                .arg(hovered->y);
 
         if (const std::optional<QString> broken = BrokenCursor(form)) return broken;
 
-        const bool red = JoinsGoalEdges(form.Board, n, 1), blue = JoinsGoalEdges(form.Board, n, 2);
-        if (Started && form.GameOn == 0) {
+        const bool red = JoinsGoalEdges(form.Game().Board(), n, 1),
+                   blue = JoinsGoalEdges(form.Game().Board(), n, 2);
+        if (Started && !form.Game().InProgress()) {
             if (!LastWin) return QStringLiteral("a game ended without a winner message");
             const int32_t winner = LastWin->winner;
-            if (form.Board != LastWin->board || n != LastWin->size)
+            if (form.Game().Board() != LastWin->board || n != LastWin->size)
                 return QStringLiteral("the board changed after player %1 won").arg(winner);
-            if (form.CurrentPlayer != winner)
+            if (form.Game().PlayerToMove() != winner)
                 return QStringLiteral("player %1 won but player %2 is to move")
                     .arg(winner)
-                    .arg(form.CurrentPlayer);
+                    .arg(form.Game().PlayerToMove());
             if (!(winner == 1 ? red && !blue : blue && !red))
                 return QStringLiteral("player %1 won without its chain alone").arg(winner);
-        } else if (form.GameOn == -1 && (red || blue)) {
+        } else if (form.Game().InProgress() && (red || blue)) {
             return QStringLiteral("player %1 joins its edges and the game goes on")
                 .arg(red ? 1 : 2);
         }
 
         if (samePicture) {
         } else if (Started) {
-            if (Fresh.size() != form.BoardBitmap.size())
-                Fresh = QImage(form.BoardBitmap.size(), QImage::Format_RGB32);
-            DrawBoardPicture(Fresh, form.Board, n);
-            if (!SamePixels(Fresh, form.BoardBitmap))
-                return QStringLiteral("BoardBitmap is not a drawing of Board");
+            if (Fresh.size() != form.BoardPicture().size())
+                Fresh = QImage(form.BoardPicture().size(), QImage::Format_RGB32);
+            DrawBoardPicture(Fresh, form.Game().Board(), n);
+            if (!SamePixels(Fresh, form.BoardPicture()))
+                return QStringLiteral("the board picture is not a drawing of the board");
         } else {
             TBoardGrid initial;
             InitBoard(initial, MaxBoardSize);
-            if (form.Board != initial || n != MaxBoardSize)
+            if (form.Game().Board() != initial || n != MaxBoardSize)
                 return QStringLiteral("the board changed before the first game");
-            QImage white(form.BoardBitmap.size(), QImage::Format_RGB32);
+            QImage white(form.BoardPicture().size(), QImage::Format_RGB32);
             white.fill(Qt::white);
-            if (white != form.BoardBitmap)
-                return QStringLiteral("BoardBitmap is drawn before the first game");
+            if (white != form.BoardPicture())
+                return QStringLiteral("the board picture is drawn before the first game");
         }
         return std::nullopt;
     }

@@ -7,7 +7,7 @@
 
 void RelaxBothFields(const TBoardGrid& position, int32_t size, int32_t player, int32_t strength,
                      TBoardGrid& mover, TBoardGrid& opponent, TKernel kernel) {
-    const int32_t players[2] = {player, 3 - player};
+    const int32_t players[2] = {player, Opponent(player)};
     TBoardGrid* fields[2] = {&mover, &opponent};
     if (strength >= 0 && !HasSecondProcessor()) {
         // Alone on one processor: both fields in one pass, each filling the other's gaps.

@@ -1,6 +1,6 @@
-#include "window/message_box.h"
+#include "window/controls/winner_message.h"
 
-#include "window/centring.h"
+#include "window/desktop/centring.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -13,7 +13,7 @@ QString ProgramTitle(const QString& filePath) {
     return name.left(1) + name.mid(1).toLower();
 }
 
-void ShowMessage(const QString& text) {
+void ShowWinnerMessage(const QString& text) {
     QMessageBox box;
     box.setWindowTitle(ProgramTitle(QCoreApplication::applicationFilePath()));
     box.setIcon(QMessageBox::NoIcon);

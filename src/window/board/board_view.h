@@ -14,7 +14,7 @@ class TBoardView : public QWidget {
     explicit TBoardView(QWidget* parent);
 
     // Null until something is first drawn on the view.
-    const QImage& Picture() const { return Bitmap; }
+    const QImage& Picture() const { return picture_; }
 
     // Copies the image onto the picture at the same place, unscaled, replacing what was there.
     void Copy(const QImage& image);
@@ -24,11 +24,13 @@ class TBoardView : public QWidget {
     // Where the keyboard cursor stands, in pixels; marked on the screen only, never on the
     // picture.
     void ShowKeyCursor(QPoint pixel);
-    std::optional<QPoint> KeyCursor() const { return KeyCursorPixel; }
+    std::optional<QPoint> KeyCursor() const { return keyCursorPixel_; }
 
   signals:
-    void MouseMoved(int x, int y);
-    void MousePressed(Qt::MouseButton button);
+    // The pointer's position in the view's pixels.
+    void PointerMoved(QPoint pixel);
+    // Any button; a double click is a second press.
+    void Pressed(Qt::MouseButton button);
     // An arrow key, Space, Return or Enter, without Ctrl, Alt or Meta.
     void KeyPressed(int key);
 
@@ -43,6 +45,6 @@ class TBoardView : public QWidget {
   private:
     QImage& Canvas();
 
-    QImage Bitmap;
-    std::optional<QPoint> KeyCursorPixel;
+    QImage picture_;
+    std::optional<QPoint> keyCursorPixel_;
 };

@@ -1,4 +1,4 @@
-#include "window/translation.h"
+#include "window/desktop/translation.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

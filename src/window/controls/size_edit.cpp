@@ -1,4 +1,4 @@
-#include "window/size_edit.h"
+#include "window/controls/size_edit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

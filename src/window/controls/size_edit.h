@@ -7,6 +7,8 @@
 // The board size control. Its text may hold anything pasted; the value is read from the text
 // when asked, and only leaving the control or the arrows bring the text back into range.
 class TSizeEdit : public QSpinBox {
+    Q_OBJECT
+
   public:
     explicit TSizeEdit(QWidget* parent);
 

@@ -1,4 +1,4 @@
-#include "window/board_picture.h"
+#include "window/board/board_picture.h"
 
 #include "rules/link_geometry.h"
 

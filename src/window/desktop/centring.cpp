@@ -1,6 +1,6 @@
-#include "window/centring.h"
+#include "window/desktop/centring.h"
 
-#include "window/frame_extents.h"
+#include "window/desktop/frame_extents.h"
 
 #include <QEvent>
 #include <QScreen>

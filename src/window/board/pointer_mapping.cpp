@@ -1,4 +1,4 @@
-#include "pointer_mapping.h"
+#include "window/board/pointer_mapping.h"
 
 #include <bit>
 

@@ -8,4 +8,4 @@ QString ProgramTitle(const QString& filePath);
 
 // Shows the text in a modal box captioned with the program title: no icon, one OK button that
 // Enter, Escape and the close box all press. Returns once it is dismissed.
-void ShowMessage(const QString& text);
+void ShowWinnerMessage(const QString& text);

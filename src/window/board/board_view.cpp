@@ -1,4 +1,4 @@
-#include "window/board_view.h"
+#include "window/board/board_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,11 +19,11 @@ TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
 }
 
 QImage& TBoardView::Canvas() {
-    if (Bitmap.isNull()) {
-        Bitmap = QImage(size(), QImage::Format_RGB32);
-        Bitmap.fill(Qt::white);
+    if (picture_.isNull()) {
+        picture_ = QImage(size(), QImage::Format_RGB32);
+        picture_.fill(Qt::white);
     }
-    return Bitmap;
+    return picture_;
 }
 
 void TBoardView::Copy(const QImage& image) {
@@ -41,31 +41,30 @@ void TBoardView::DrawLine(QPoint from, QPoint to) {
 }
 
 void TBoardView::ShowKeyCursor(QPoint pixel) {
-    if (KeyCursorPixel == pixel) return;
-    KeyCursorPixel = pixel;
+    if (keyCursorPixel_ == pixel) return;
+    keyCursorPixel_ = pixel;
     if (hasFocus()) update();
 }
 
 void TBoardView::paintEvent(QPaintEvent*) {
     // Without a picture the window's background shows through.
-    if (Bitmap.isNull()) return;
+    if (picture_.isNull()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, Bitmap);
-    if (!hasFocus() || !KeyCursorPixel) return;
+    painter.drawImage(0, 0, picture_);
+    if (!hasFocus() || !keyCursorPixel_) return;
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     const QPoint reach(MarkReach, MarkReach);
-    painter.drawRect(QRect(*KeyCursorPixel - reach, *KeyCursorPixel + reach));
+    painter.drawRect(QRect(*keyCursorPixel_ - reach, *keyCursorPixel_ + reach));
 }
 
 void TBoardView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    emit MouseMoved(pos.x(), pos.y());
+    emit PointerMoved(event->position().toPoint());
 }
 
 // A double click reaches here too, as a second press.
 void TBoardView::mousePressEvent(QMouseEvent* event) {
-    emit MousePressed(event->button());
+    emit Pressed(event->button());
 }
 
 void TBoardView::keyPressEvent(QKeyEvent* event) {

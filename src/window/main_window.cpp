@@ -1,0 +1,339 @@
+#include "window/main_window.h"
+
+#include "computer/strength.h"
+#include "rules/link_geometry.h"
+#include "window/accessibility.h"
+#include "window/board/board_picture.h"
+#include "window/board/pointer_mapping.h"
+#include "window/controls/winner_message.h"
+#include "window/desktop/centring.h"
+#include "window/game_description.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <algorithm>
+
+namespace {
+
+// Verdana where it is installed, else the closest sans-serif (DejaVu Sans on Debian).
+QFont VerdanaFont(int pixelSize, bool bold = false) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+constexpr int WindowFontPixels = 11;
+constexpr int CaptionFontPixels = 13;
+constexpr int StrengthTickInterval = 100;
+constexpr int StrengthPageStep = 2;
+
+void SetUnderline(QLabel& label, bool underline) {
+    QFont font = label.font();
+    font.setUnderline(underline);
+    label.setFont(font);
+}
+
+void Place(QWidget& control, const char* name, QRect geometry) {
+    control.setObjectName(QString::fromLatin1(name));
+    control.setGeometry(geometry);
+}
+
+// Setting a description tells assistive tools it changed, so an unchanged one is left alone.
+void SetDescription(QWidget& control, const QString& description) {
+    if (control.accessibleDescription() != description)
+        control.setAccessibleDescription(description);
+}
+
+void SetCaption(QLabel& label, const QString& caption, bool bold) {
+    label.setText(caption);
+    label.setFont(VerdanaFont(CaptionFontPixels, bold));
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// Handles every event already queued, repaints included, and returns without waiting.
+void PumpEvents() {
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// Before any game the board holds the initial position of the largest size and the picture is
+// white; nothing is drawn until the first new game.
+TMainWindow::TMainWindow() : showWinnerMessage_(ShowWinnerMessage) {
+    BuildWindow();
+    BuildSettings();
+    BuildPlayers();
+    ConnectControls();
+    boardPicture_ = QImage(boardView_.width(), boardView_.height(), QImage::Format_RGB32);
+    boardPicture_.fill(Qt::white);
+    DescribeGame();
+    CentreOnScreen(*this);
+}
+
+void TMainWindow::BuildWindow() {
+    InstallAccessibleRoles();
+    setWindowTitle(QStringLiteral("Le jeu des trivonnes"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(474, 528);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/trivonnes-32.png")));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setFont(VerdanaFont(WindowFontPixels));
+
+    Place(boardView_, "BoardView", {0, 113, 474, 415});
+    boardView_.setAccessibleName(QStringLiteral("Plateau"));
+    Place(settingsBox_, "SettingsBox", {0, 0, 474, 113});
+    settingsBox_.setAccessibleName(QStringLiteral(u"R\u00e9glages"));
+}
+
+void TMainWindow::BuildSettings() {
+    Place(sizeLabel_, "SizeLabel", {368, 24, 34, 16});
+    SetCaption(sizeLabel_, QStringLiteral("Taille"), false);
+    sizeLabel_.setBuddy(&sizeEdit_);
+    Place(strengthLabel_, "StrengthLabel", {224, 64, 136, 16});
+    SetCaption(strengthLabel_, QStringLiteral("Force de l'ordinateur"), false);
+    strengthLabel_.setBuddy(&strengthSlider_);
+
+    Place(newGameButton_, "NewGameButton", {224, 16, 137, 41});
+    newGameButton_.setText(QStringLiteral("Nouvelle partie"));
+    newGameButton_.setAutoDefault(false);
+    newGameButton_.setDefault(false);
+
+    Place(sizeEdit_, "SizeEdit", {408, 24, 41, 22});
+    sizeEdit_.setRange(MinBoardSize, MaxBoardSize);
+    sizeEdit_.setSingleStep(1);
+    sizeEdit_.setValue(MaxBoardSize);
+
+    Place(strengthSlider_, "StrengthSlider", {224, 80, 241, 17});
+    strengthSlider_.setRange(MinStrength, MaxStrength);
+    strengthSlider_.setValue(DefaultStrength);
+    strengthSlider_.setTickPosition(QSlider::TicksBelow);
+    strengthSlider_.setTickInterval(StrengthTickInterval);
+    strengthSlider_.setSingleStep(1);
+    strengthSlider_.setPageStep(StrengthPageStep);
+}
+
+void TMainWindow::BuildPlayers() {
+    Place(playersPanel_, "PlayersPanel", {2, 15, 207, 96});
+    playersPanel_.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    playersPanel_.setLineWidth(1);
+    playersPanel_.setAccessibleName(QStringLiteral("Joueurs"));
+
+    Place(player1Disc_, "Player1Disc", {72, 24, 25, 17});
+    player1Disc_.setAccessibleName(QStringLiteral("Couleur du joueur 1 : rouge"));
+    Place(player1Label_, "Player1Label", {8, 24, 62, 16});
+    SetCaption(player1Label_, QStringLiteral("Joueur 1"), true);
+    SetUnderline(player1Label_, true);
+    player1Label_.setAccessibleName(QStringLiteral("Joueur 1 (rouge)"));
+    Place(player2Label_, "Player2Label", {8, 57, 62, 16});
+    SetCaption(player2Label_, QStringLiteral("Joueur 2"), true);
+    player2Label_.setAccessibleName(QStringLiteral("Joueur 2 (bleu)"));
+    Place(player2Disc_, "Player2Disc", {72, 56, 25, 17});
+    player2Disc_.setAccessibleName(QStringLiteral("Couleur du joueur 2 : bleu"));
+
+    Place(player1Computer_, "Player1Computer", {96, 24, 97, 17});
+    player1Computer_.setText(QStringLiteral("Ordinateur"));
+    player1Computer_.setAccessibleName(QStringLiteral("Joueur 1 : ordinateur"));
+    Place(player2Computer_, "Player2Computer", {96, 56, 81, 17});
+    player2Computer_.setText(QStringLiteral("Ordinateur"));
+    player2Computer_.setChecked(true);
+    player2Computer_.setAccessibleName(QStringLiteral("Joueur 2 : ordinateur"));
+}
+
+void TMainWindow::ConnectControls() {
+    setTabOrder(&newGameButton_, &sizeEdit_);
+    setTabOrder(&sizeEdit_, &strengthSlider_);
+    setTabOrder(&strengthSlider_, &player1Computer_);
+    setTabOrder(&player1Computer_, &player2Computer_);
+    setTabOrder(&player2Computer_, &boardView_);
+    // The board view comes first in the focus chain, built in the order the controls are
+    // created; the window still opens with the focus on the button, first in the tab order.
+    newGameButton_.setFocus();
+
+    // Connected once the initial states are set, so building the window raises no click.
+    connect(&newGameButton_, &QPushButton::clicked, this, &TMainWindow::StartNewGame);
+    connect(&player1Computer_, &QCheckBox::toggled, this,
+            [this] { ComputerBoxToggled(RedPlayer); });
+    connect(&player2Computer_, &QCheckBox::toggled, this,
+            [this] { ComputerBoxToggled(BluePlayer); });
+    connect(&boardView_, &TBoardView::PointerMoved, this, &TMainWindow::PointerMoved);
+    connect(&boardView_, &TBoardView::Pressed, this, &TMainWindow::BoardPressed);
+    connect(&boardView_, &TBoardView::KeyPressed, this, &TMainWindow::BoardKeyPressed);
+}
+
+QCheckBox& TMainWindow::ComputerBox(int32_t player) {
+    return player == RedPlayer ? player1Computer_ : player2Computer_;
+}
+
+const QCheckBox& TMainWindow::ComputerBox(int32_t player) const {
+    return player == RedPlayer ? player1Computer_ : player2Computer_;
+}
+
+QLabel& TMainWindow::PlayerLabel(int32_t player) {
+    return player == RedPlayer ? player1Label_ : player2Label_;
+}
+
+const QLabel& TMainWindow::PlayerLabel(int32_t player) const {
+    return player == RedPlayer ? player1Label_ : player2Label_;
+}
+
+void TMainWindow::SetWinnerMessage(std::function<void(const QString&)> show) {
+    showWinnerMessage_ = std::move(show);
+}
+
+void TMainWindow::StartNewGame() {
+    if (closing_) return;
+    game_.Start(std::clamp(sizeEdit_.Value(), MinBoardSize, MaxBoardSize));
+    ShowPlayerToMove();
+    // A crossing hovered on the previous board may lie outside this one.
+    hovered_.reset();
+    keyCursor_ = CentreCursor(game_.Size());
+    DrawBoard();
+    ShowKeyCursor();
+    if (player1Computer_.isChecked()) ComputerMove();
+}
+
+// A box ticked for the player to move hands the turn to the computer at once; any other change
+// takes effect at the next hand-off.
+void TMainWindow::ComputerBoxToggled(int32_t player) {
+    if (ComputerBox(player).isChecked() && game_.PlayerToMove() == player) ComputerMove();
+}
+
+bool TMainWindow::IsComputer(int32_t player) const {
+    return ComputerBox(player).isChecked();
+}
+
+void TMainWindow::ShowPlayerToMove() {
+    SetUnderline(player1Label_, game_.PlayerToMove() == RedPlayer);
+    SetUnderline(player2Label_, game_.PlayerToMove() == BluePlayer);
+}
+
+// Each computer move follows the move before it in this loop rather than in a nested call, so a
+// whole game between two computers keeps the stack flat. Each move: place, redraw, test the win,
+// pass the turn, show the player to move, repaint, run the events queued, and then hand off on
+// the state those events left.
+void TMainWindow::PlayMove(TGridPoint point) {
+    for (;;) {
+        if (!game_.InProgress()) return;
+        // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
+        // as occupied and changes nothing.
+        const TMoveOutcome outcome = game_.Play(point, [this] { DrawBoard(); });
+        if (outcome == TMoveOutcome::Won) {
+            AnnounceWinner();
+            return;
+        }
+        ShowPlayerToMove();
+        DescribeGame();
+        boardView_.repaint();
+        PumpEvents();
+        // The pump may have changed the player to move, the boxes or the game.
+        if (!IsComputer(game_.PlayerToMove()) || !game_.InProgress()) return;
+        point = game_.ComputerChoice(strengthSlider_.value());
+    }
+}
+
+void TMainWindow::ComputerMove() {
+    if (!game_.InProgress()) return;
+    PlayMove(game_.ComputerChoice(strengthSlider_.value()));
+}
+
+// The game ends before the message shows rather than after: the toolkit handles the rest of the
+// events that came with the one dismissing the box before the box returns, and those must find
+// the game over (a press plays nothing) and may start a new one that stays on. While the box is
+// up the window takes no input, so nothing else can tell the difference.
+void TMainWindow::AnnounceWinner() {
+    DescribeGame();
+    showWinnerMessage_(QStringLiteral("Le joueur ") + QString::number(*game_.Winner()) +
+                       QStringLiteral(" a gagné !"));
+}
+
+void TMainWindow::DrawBoard() {
+    DrawBoardPicture(boardPicture_, game_.Board(), game_.Size());
+    ShowBoard();
+}
+
+void TMainWindow::ShowBoard() {
+    boardView_.Copy(boardPicture_);
+}
+
+void TMainWindow::PointerMoved(QPoint pixel) {
+    ShowBoard();
+    const TGridPoint crossing = PointerToCrossing(pixel.x(), pixel.y());
+    if (!game_.InProgress() || !game_.IsFree(crossing)) {
+        hovered_.reset();
+        return;
+    }
+    hovered_ = crossing;
+    // The keyboard cursor follows the pointer; a key that moved it here keeps its column.
+    if (keyCursor_.at != crossing) {
+        keyCursor_ = CursorOn(crossing);
+        ShowKeyCursor();
+    }
+    const auto [first, second] = LinkEnds(crossing, game_.PlayerToMove());
+    boardView_.DrawLine(ToPixel(first), ToPixel(second));
+    boardView_.repaint();
+}
+
+void TMainWindow::BoardPressed() {
+    if (hovered_) PlayMove(*hovered_);
+}
+
+// The keys do what the pointer does, through its handlers: an arrow moves the cursor as the
+// pointer would move onto the cursor's crossing, and Space or Enter presses there. The press
+// goes to the cursor's crossing even when the pointer has moved elsewhere since.
+void TMainWindow::BoardKeyPressed(int key) {
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (game_.InProgress() && hovered_ != keyCursor_.at) PointerMoved(ToPixel(keyCursor_.at));
+        BoardPressed();
+        return;
+    }
+    if (!game_.InProgress()) return;
+    const TCursorKey step = key == Qt::Key_Left    ? TCursorKey::Left
+                            : key == Qt::Key_Right ? TCursorKey::Right
+                            : key == Qt::Key_Up    ? TCursorKey::Up
+                                                   : TCursorKey::Down;
+    const TKeyboardCursor moved = MoveCursor(keyCursor_, step, game_.Size());
+    if (moved == keyCursor_) return;
+    // Shown and described before the pointer's handler repaints the view.
+    keyCursor_ = moved;
+    ShowKeyCursor();
+    PointerMoved(ToPixel(keyCursor_.at));
+}
+
+void TMainWindow::ShowKeyCursor() {
+    boardView_.ShowKeyCursor(ToPixel(keyCursor_.at));
+    DescribeGame();
+}
+
+// The name labels say in words what their underline shows, and the board view says where the
+// game stands.
+void TMainWindow::DescribeGame() {
+    const TGameStatus status = game_.Status();
+    const int32_t player = game_.PlayerToMove();
+    SetDescription(player1Label_, PlayerLabelDescription(RedPlayer, status, player));
+    SetDescription(player2Label_, PlayerLabelDescription(BluePlayer, status, player));
+    SetDescription(boardView_, DescribeBoard(game_.Board(), game_.Size(), status, player,
+                                             keyCursor_.at, game_.LastMove()));
+}
+
+// Closing ends the game under way, so a chain of computer moves running inside the event pump
+// stops at its next hand-off and control returns to the main loop, which ends the program. A
+// close event that reaches the window while a winner message is up, as one sent within the
+// program does (close(), or a QCloseEvent posted to it), takes the message with it rather than
+// wait for the user. A window manager's close (WM_DELETE_WINDOW on X11) does not get here then:
+// Qt holds it back with all other input to the window while the modal box is up.
+void TMainWindow::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    game_.Abandon();
+    DescribeGame();
+    if (QWidget* message = QApplication::activeModalWidget(); message && message != this)
+        message->close();
+    event->accept();
+}

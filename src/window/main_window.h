@@ -1,0 +1,107 @@
+#pragma once
+
+#include "game/game.h"
+#include "window/board/board_view.h"
+#include "window/board/keyboard_cursor.h"
+#include "window/controls/colour_disc.h"
+#include "window/controls/size_edit.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// The main window: the settings strip above the board view. It drives the game with what a
+// person does and shows it; it keeps only the view's own state (the board's picture, the
+// crossing under the pointer, the keyboard cursor).
+class TMainWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    TMainWindow();
+
+    // What a person does: "Nouvelle partie", a pointer movement over the board view in its
+    // pixels, a press of any button there, a key of the board view, and a tick or untick of a
+    // player's "Ordinateur" box.
+    void StartNewGame();
+    void PointerMoved(QPoint pixel);
+    void BoardPressed();
+    void BoardKeyPressed(int key);
+    void ComputerBoxToggled(int32_t player);
+
+    // Turn control: plays the crossing for the player to move, then hands the turn on to the
+    // computer while the player to move is one. Nothing happens while no game is in progress.
+    void PlayMove(TGridPoint point);
+
+    // Shows the winner message and returns once it is dismissed; tests put their own in.
+    void SetWinnerMessage(std::function<void(const QString&)> show);
+
+    const TGame& Game() const { return game_; }
+    // The crossing under the pointer where the player to move could place a link.
+    std::optional<TGridPoint> Hovered() const { return hovered_; }
+    TKeyboardCursor KeyCursor() const { return keyCursor_; }
+    // The board's picture as last drawn, without preview or cursor.
+    const QImage& BoardPicture() const { return boardPicture_; }
+
+    // The controls, for tests and assistive tools to reach.
+    QPushButton& NewGameButton() { return newGameButton_; }
+    TSizeEdit& SizeEdit() { return sizeEdit_; }
+    QSlider& StrengthSlider() { return strengthSlider_; }
+    QCheckBox& ComputerBox(int32_t player);
+    QLabel& PlayerLabel(int32_t player);
+    TBoardView& BoardView() { return boardView_; }
+    const QCheckBox& ComputerBox(int32_t player) const;
+    const QLabel& PlayerLabel(int32_t player) const;
+    const TBoardView& BoardView() const { return boardView_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildWindow();
+    void BuildSettings();
+    void BuildPlayers();
+    void ConnectControls();
+
+    // The computer plays for the player to move, if a game is in progress.
+    void ComputerMove();
+    void AnnounceWinner();
+    void DrawBoard();
+    void ShowBoard();
+    void ShowPlayerToMove();
+    bool IsComputer(int32_t player) const;
+    void ShowKeyCursor();
+    void DescribeGame();
+
+    // Controls, each parent before its children.
+    QGroupBox settingsBox_{this};
+    TBoardView boardView_{this};
+    QPushButton newGameButton_{&settingsBox_};
+    TSizeEdit sizeEdit_{&settingsBox_};
+    QSlider strengthSlider_{Qt::Horizontal, &settingsBox_};
+    QLabel sizeLabel_{&settingsBox_};
+    QLabel strengthLabel_{&settingsBox_};
+    QFrame playersPanel_{&settingsBox_};
+    TColourDisc player1Disc_{QColor(255, 0, 0), &playersPanel_};
+    QLabel player1Label_{&playersPanel_};
+    QLabel player2Label_{&playersPanel_};
+    TColourDisc player2Disc_{QColor(0, 0, 255), &playersPanel_};
+    QCheckBox player1Computer_{&playersPanel_};
+    QCheckBox player2Computer_{&playersPanel_};
+
+    TGame game_;
+    QImage boardPicture_;
+    std::optional<TGridPoint> hovered_;
+    // At the centre at each new game, then on the crossing last hovered or reached by the keys.
+    TKeyboardCursor keyCursor_ = CentreCursor(MaxBoardSize);
+    bool closing_ = false; // the window was closed: events still queued start no game
+    std::function<void(const QString&)> showWinnerMessage_;
+};
