@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -219,20 +220,32 @@ void TMainWindow::ShowPlayerToMove() {
 // whole game between two computers keeps the stack flat. Each move: place, redraw, test the win,
 // pass the turn, show the player to move, repaint, run the events queued, and then hand off on
 // the state those events left.
+//
+// A move that those events make (a press on the board, or the computer's first move of a new
+// game or for a box just ticked) runs in a nested call that stops after the repaint: the chain
+// below it goes on running the events queued behind it and then hands off, in the same order as
+// if the nested call had pumped and handed off itself. So the nesting is at most one call deep
+// however many events arrive, and the game on the board once they are handled is the one the
+// last of them left.
 void TMainWindow::PlayMove(TGridPoint point) {
+    const bool nested = chainDepth_ > 0;
+    ++chainDepth_;
+    const auto leave = qScopeGuard([this] { --chainDepth_; });
     for (;;) {
         if (!game_.InProgress()) return;
         // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
         // as occupied and changes nothing.
         const TMoveOutcome outcome = game_.Play(point, [this] { DrawBoard(); });
         if (outcome == TMoveOutcome::Won) {
+            // A new game may have been started while the message was up.
             AnnounceWinner();
-            return;
+        } else {
+            ShowPlayerToMove();
+            DescribeGame();
+            boardView_.repaint();
+            if (nested) return;
+            PumpEvents();
         }
-        ShowPlayerToMove();
-        DescribeGame();
-        boardView_.repaint();
-        PumpEvents();
         // The pump may have changed the player to move, the boxes or the game.
         if (!IsComputer(game_.PlayerToMove()) || !game_.InProgress()) return;
         point = game_.ComputerChoice(strengthSlider_.value());

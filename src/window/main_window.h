@@ -103,5 +103,6 @@ class TMainWindow : public QWidget {
     // At the centre at each new game, then on the crossing last hovered or reached by the keys.
     TKeyboardCursor keyCursor_ = CentreCursor(MaxBoardSize);
     bool closing_ = false; // the window was closed: events still queued start no game
+    int chainDepth_ = 0;   // calls of PlayMove under way, the outermost one pumping events
     std::function<void(const QString&)> showWinnerMessage_;
 };

@@ -1,8 +1,12 @@
+#include "computer/strength.h"
+#include "game/self_play.h"
 #include "offscreen_main.h"
+#include "window/board/board_picture.h"
 #include "window/main_window.h"
 #include "window_input.h"
 
 #include <QWindow>
+#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -62,6 +66,65 @@ class TNewGamePresser : public QObject {
     int Rounds = 0;
 };
 
+// The stack that a chain of computer moves with every kind of event inside it may take, well
+// above what it needs and well below the 256 KiB it runs in.
+constexpr intptr_t MaxStackInAChain = 64 * 1024;
+
+// At each round of the pump, one of a person's actions drawn from a seeded generator: a press
+// of "Nouvelle partie", a box unticked and ticked again, a press on a crossing, or the board's
+// keys; the last action is always a press of "Nouvelle partie". Notes the deepest stack seen.
+class TMixedEvents : public QObject {
+  public:
+    TMixedEvents(TMainWindow& form, int actions, uintptr_t base)
+        : form_(form), left_(actions), base_(base) {
+        Post();
+    }
+    bool Done() const { return left_ == 0; }
+    int newGames = 0;
+    intptr_t deepest = 0;
+    uint32_t stateAtLastNewGame = 0;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        deepest = std::max(deepest, static_cast<intptr_t>(base_ - reinterpret_cast<uintptr_t>(
+                                                                      __builtin_frame_address(0))));
+        if (left_ == 0) return true;
+        Post();
+        const int action = --left_ == 0 ? 0 : static_cast<int>(random_() % 4);
+        switch (action) {
+        case 0:
+            ++newGames;
+            stateAtLastNewGame = form_.Game().RandomState();
+            ClickControl(form_.NewGameButton());
+            break;
+        case 1: {
+            QCheckBox& box = form_.ComputerBox(static_cast<int32_t>(random_() % 2) + 1);
+            ClickControl(box);
+            ClickControl(box);
+            break;
+        }
+        case 2: {
+            const auto x = static_cast<int32_t>(random_() % 19) + 1;
+            const auto y = static_cast<int32_t>(random_() % 10) * 2 + x % 2;
+            ClickAt(form_.windowHandle(), form_.BoardView().mapTo(&form_, ToPixel({x, y})));
+            break;
+        }
+        default:
+            QTest::keyClick(&form_.BoardView(), Qt::Key_Right);
+            QTest::keyClick(&form_.BoardView(), Qt::Key_Space);
+        }
+        return true;
+    }
+
+  private:
+    void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    TMainWindow& form_;
+    int left_;
+    uintptr_t base_;
+    std::mt19937 random_{20261218};
+};
+
 } // namespace
 
 // Run under a small stack limit (see small_stack.sh): a whole game between two computers must
@@ -87,16 +150,12 @@ class TStackTest : public QObject {
         QVERIFY2(std::abs(growth) < 1024, qPrintable(QString::number(growth)));
     }
 
-    // Each press plays a whole new game inside the pump of the one under way, so three presses
-    // nest three games, and the last one runs to its end on top of them.
+    // A press of "Nouvelle partie" in the pump of a game under way starts the new game there,
+    // and the chain under way plays it on: three presses leave one game, played to its end.
     void newGamesPressedInsideAGameOfSize10() {
         TMainWindow form;
         int messages = 0;
-        uintptr_t depthAtWin = 0;
-        form.SetWinnerMessage([&](const QString&) {
-            ++messages;
-            depthAtWin = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-        });
+        form.SetWinnerMessage([&](const QString&) { ++messages; });
         form.ComputerBox(1).setChecked(true);
         form.SizeEdit().setValue(10);
         form.StrengthSlider().setValue(500);
@@ -104,14 +163,48 @@ class TStackTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // A game of size 10 has at least 19 moves, so each press comes before its game ends.
         TNewGamePresser presser(form, 15, 3);
-        const auto base = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
         form.StartNewGame();
         QCOMPARE(presser.Pressed, 3);
-        // Only the innermost game ends with a win; the ones it interrupted make no more moves.
+        // Only the last game ends with a win; the ones it replaced make no more moves.
         QCOMPARE(messages, 1);
         QVERIFY(!form.Game().InProgress());
-        qInfo("stack at the winner message: %lld bytes below the test",
-              static_cast<long long>(base - depthAtWin));
+    }
+
+    void eventsByTheHundredInsideAChain_data() {
+        QTest::addColumn<int>("actions");
+        QTest::newRow("3") << 3;
+        QTest::newRow("300") << 300;
+        QTest::newRow("1500") << 1500;
+    }
+
+    // Presses of "Nouvelle partie", ticks of both boxes, presses on the board and its keys, one
+    // at each round of the pump of a game between two computers: the stack stays as deep as
+    // with a few of them, and the game left on the board is the one the last press started,
+    // played as a game from that generator state plays.
+    void eventsByTheHundredInsideAChain() {
+        QFETCH(int, actions);
+        TMainWindow form;
+        int messages = 0;
+        form.SetWinnerMessage([&](const QString&) { ++messages; });
+        form.ComputerBox(1).setChecked(true);
+        form.SizeEdit().setValue(10);
+        form.StrengthSlider().setValue(MinStrength);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto base = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+        TMixedEvents events(form, actions, base);
+        form.StartNewGame();
+        // A game may end between two actions; the rest of them then come from the main loop.
+        while (!events.Done() || form.Game().InProgress()) QCoreApplication::processEvents();
+        qInfo("%d actions, %d of them new games: at most %lld bytes of stack below the test",
+              actions, events.newGames, static_cast<long long>(events.deepest));
+        QVERIFY2(events.deepest < MaxStackInAChain, qPrintable(QString::number(events.deepest)));
+        QVERIFY(messages >= 1);
+
+        uint32_t state = events.stateAtLastNewGame;
+        const TSelfPlayGame expected = PlaySelfGame(10, MinStrength, state);
+        QVERIFY(form.Game().Moves() == expected.moves);
+        QCOMPARE(form.Game().Winner(), std::optional<int32_t>(expected.winner));
     }
 };
 
