@@ -11,6 +11,8 @@
 namespace {
 
 class TPaintCounter : public QObject {
+    Q_OBJECT
+
   public:
     int paints = 0;
 
@@ -40,15 +42,13 @@ int main(int argc, char* argv[]) {
     form.StrengthSlider().setValue(MaxStrength);
     form.SizeEdit().setValue(MaxBoardSize);
 
-    int moves = 0;
     clock.start();
     form.StartNewGame();
-    for (int32_t x = 1; x < 2 * form.Game().Size(); ++x)
-        for (int32_t y = 1; y < 2 * form.Game().Size(); ++y)
-            moves += IsInteriorCrossing({x, y}, form.Game().Size()) &&
-                     Cell(form.Game().Board(), x, y) > 0;
+    const auto moves = static_cast<int>(form.Game().Moves().size());
     std::printf("size 10, strength 4000: %d moves, %d repaints of the board view, %.1f ms to "
                 "the winner message\n",
                 moves, counter.paints, static_cast<double>(finished) / 1e6);
     return finished < 0 ? 1 : 0;
 }
+
+#include "window_game.moc"

@@ -68,6 +68,8 @@ void PostClose(TMainWindow& form, bool queuedAfter) {
 
 // Posts itself again for the given number of event pump rounds, then the close.
 class TCountdown : public QObject {
+    Q_OBJECT
+
   public:
     TCountdown(TMainWindow& form, int rounds, bool queuedAfter)
         : form_(form), left_(rounds), queuedAfter_(queuedAfter) {
@@ -92,6 +94,8 @@ class TCountdown : public QObject {
 
 // Notes the state when the close request reaches the window.
 class TCloseWatch : public QObject {
+    Q_OBJECT
+
   public:
     explicit TCloseWatch(TMainWindow& form) : form_(form) { form.installEventFilter(this); }
 

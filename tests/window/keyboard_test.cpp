@@ -1,6 +1,7 @@
 // The keyboard on the board view: the cursor's keys go through the pointer's handlers and obey
 // its rules, and the cursor is marked on the screen only.
 #include "game_fixture.h"
+#include "links_in_play.h"
 #include "offscreen_main.h"
 #include "window/board/board_picture.h"
 #include "window/main_window.h"
@@ -164,10 +165,7 @@ class TKeyboardTest : public QObject {
         QCOMPARE(Cell(game.form.Game().Board(), 7, 5), 2);
         // Player 1 is to move after the nested move; no computer move followed.
         QCOMPARE(game.form.Game().PlayerToMove(), 1);
-        int links = 0;
-        for (int32_t x = 1; x < 10; ++x)
-            for (int32_t y = 1; y < 10; ++y) links += Cell(game.form.Game().Board(), x, y) > 0;
-        QCOMPARE(links, 2);
+        QCOMPARE(LinksInPlay(game.form.Game().Board(), game.form.Game().Size()), 2);
     }
 
     // The mark shows on the screen while the view has the focus, on free and taken crossings,

@@ -11,6 +11,8 @@
 // runs: what `shown` queues there runs inside that loop. So an answer queued from it meets the
 // box for certain, and a box that never comes leaves nothing waiting.
 class TMessageBoxShown : public QObject {
+    Q_OBJECT
+
   public:
     explicit TMessageBoxShown(std::function<void(QMessageBox&)> shown) : Shown(std::move(shown)) {
         QApplication::instance()->installEventFilter(this);

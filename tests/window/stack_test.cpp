@@ -1,5 +1,6 @@
 #include "computer/strength.h"
 #include "game/self_play.h"
+#include "links_in_play.h"
 #include "offscreen_main.h"
 #include "window/board/board_picture.h"
 #include "window/main_window.h"
@@ -28,15 +29,15 @@ TComputerGame PlayComputerGame(int32_t size) {
     form.ComputerBox(1).setChecked(true);
     form.SizeEdit().setValue(size);
     form.StartNewGame();
-    for (int32_t x = 1; x < 2 * size; ++x)
-        for (int32_t y = 1; y < 2 * size; ++y)
-            game.moves += IsInteriorCrossing({x, y}, size) && Cell(form.Game().Board(), x, y) > 0;
+    game.moves = LinksInPlay(form.Game().Board(), size);
     return game;
 }
 
 // Presses "Nouvelle partie" in the event pump, as the window system delivers a click, once the
 // game under way has made the given number of moves, for the given number of games.
 class TNewGamePresser : public QObject {
+    Q_OBJECT
+
   public:
     TNewGamePresser(TMainWindow& form, int movesBetween, int presses)
         : Form(form), MovesBetween(movesBetween), Left(presses) {
@@ -74,6 +75,8 @@ constexpr intptr_t MaxStackInAChain = 64 * 1024;
 // of "Nouvelle partie", a box unticked and ticked again, a press on a crossing, or the board's
 // keys; the last action is always a press of "Nouvelle partie". Notes the deepest stack seen.
 class TMixedEvents : public QObject {
+    Q_OBJECT
+
   public:
     TMixedEvents(TMainWindow& form, int actions, uintptr_t base)
         : form_(form), left_(actions), base_(base) {

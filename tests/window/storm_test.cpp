@@ -31,6 +31,8 @@ namespace {
 
 // Runs a hook after every event that it delivers, at every depth of nesting.
 class TCheckedApplication : public QApplication {
+    Q_OBJECT
+
   public:
     using QApplication::QApplication;
     std::function<void(QEvent::Type)> AfterEvent;
@@ -185,6 +187,8 @@ struct TStats {
 
 // The person and the referee of one seed.
 class TStorm : public QObject {
+    Q_OBJECT
+
   public:
     TStorm(uint32_t seed, int budget) : Budget(budget), Random(seed) {}
 

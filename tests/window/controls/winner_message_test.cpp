@@ -70,4 +70,4 @@ class TMessageBoxTest : public QObject {
 };
 
 OFFSCREEN_TEST_MAIN(TMessageBoxTest)
-#include "message_box_test.moc"
+#include "winner_message_test.moc"

@@ -1,7 +1,8 @@
 #include "game_fixture.h"
 #include "message_box_answer.h"
 #include "offscreen_main.h"
-#include "rules/connection.h"
+#include "flood_fill.h"
+#include "links_in_play.h"
 #include "window/controls/winner_message.h"
 #include "window/main_window.h"
 
@@ -16,23 +17,12 @@ namespace {
 
 const QString Player1Wins = QStringLiteral(u"Le joueur 1 a gagn\u00e9 !");
 
-// Links placed in play: interior crossings that are taken.
 int MoveCount(const TMainWindow& form) {
-    int count = 0;
-    for (int32_t x = 1; x < 2 * form.Game().Size(); ++x)
-        for (int32_t y = 1; y < 2 * form.Game().Size(); ++y)
-            if (IsInteriorCrossing({x, y}, form.Game().Size()) &&
-                Cell(form.Game().Board(), x, y) > 0)
-                ++count;
-    return count;
+    return LinksInPlay(form.Game().Board(), form.Game().Size());
 }
 
 bool HasWinningChain(const TMainWindow& form, int32_t player) {
-    for (int32_t i = 1; i < 2 * form.Game().Size(); i += 2) {
-        const TGridPoint start = player == 1 ? TGridPoint{i, 0} : TGridPoint{0, i};
-        if (HasConnected(form.Game().Board(), form.Game().Size(), start, player)) return true;
-    }
-    return false;
+    return JoinsGoalEdges(form.Game().Board(), form.Game().Size(), player);
 }
 
 bool Underlined(const QLabel& label) {
@@ -674,4 +664,4 @@ class TMainWindowTest : public QObject {
 };
 
 OFFSCREEN_TEST_MAIN(TMainWindowTest)
-#include "form_test.moc"
+#include "main_window_test.moc"
