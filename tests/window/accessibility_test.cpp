@@ -113,13 +113,14 @@ class TAccessibilityTest : public QObject {
         form.ShowMessage = [](const QString&) {};
         QVERIFY(Accessible(form.Image1)->state().focusable);
         QCOMPARE(Description(form.Image1), QStringLiteral("Aucune partie en cours."));
-        QCOMPARE(Description(form.Label1), QStringLiteral(u"\u00e0 jouer"));
+        QCOMPARE(Description(form.Label1), QString());
         QCOMPARE(Description(form.Label4), QString());
 
         form.val.setValue(3);
         form.Button1Click();
         QCOMPARE(Description(form.Image1),
                  QStringLiteral("Au tour du joueur 1 (rouge). Curseur (3, 3) : libre."));
+        QCOMPARE(Description(form.Label1), QStringLiteral(u"\u00e0 jouer"));
 
         // Player 1 plays (3, 3); the computer answers for player 2.
         QTest::keyClick(&form.Image1, Qt::Key_Space);
