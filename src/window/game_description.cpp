@@ -43,7 +43,7 @@ QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status,
 }
 
 QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t player) {
-    if (labelPlayer != player) return {};
+    if (labelPlayer != player || status == TGameStatus::NoGame) return {};
     return status == TGameStatus::Won ? QStringLiteral(u"a gagn\u00e9")
                                       : QStringLiteral(u"\u00e0 jouer");
 }

@@ -22,5 +22,6 @@ QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status,
                       TGridPoint cursor, std::optional<TGridPoint> lastMove);
 
 // A name label's description, the underline in words: "à jouer" on the label of the player to
-// move, "a gagné" on the winner's once the game is won, empty otherwise.
+// move during a game, "a gagné" on the winner's once the game is won, empty otherwise (before
+// the first game too, when the board says that none is in progress).
 QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t player);

@@ -138,8 +138,8 @@ def run(process, name):
         fail(f"the strength reads {strength.get_current_value()}")
     if board.get_description() != "Aucune partie en cours.":
         fail(f'before a game the board says "{board.get_description()}"')
-    if label1.get_description() != "à jouer":
-        fail(f'the label of player 1 says "{label1.get_description()}"')
+    if label1.get_description() != "":
+        fail(f'before a game the label of player 1 says "{label1.get_description()}"')
 
     # A game of size 5 from the button's action.
     size.set_current_value(5)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The English and French manual pages format without a warning from man, as lintian asks, and
-# each names every option that the program's --help lists.
+# each names every option that the program's --help lists. In the French page, at every width
+# from 60 to 120 columns, the no-break spaces before « : ; ! ? » and inside « » keep their width
+# when a line is justified, and never end or start a line.
 set -euo pipefail
 doc=$1 program=$2
 name=packaging_manual
@@ -22,4 +24,11 @@ for page in "$doc/trivonnes.6" "$doc/trivonnes.fr.6"; do
         grep -qF -- "$option" <<< "$text" || fail "$page does not describe $option"
     done
 done
-echo "$name: OK, ${options[*]}"
+widths=(60 120)
+for ((width = widths[0]; width <= widths[1]; width++)); do
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=$width man -E UTF-8 -l "$doc/trivonnes.fr.6")
+    if wrong=$(grep -nE '« {2}| {2}[»:;!?]|^ *[»:;!?]|«$' <<< "$text"); then
+        fail "trivonnes.fr.6 at $width columns, a no-break space widened or broken: $wrong"
+    fi
+done
+echo "$name: OK, ${options[*]}, French spaces at ${widths[0]} to ${widths[1]} columns"

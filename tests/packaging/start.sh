@@ -9,6 +9,8 @@ program=$root$(sed -n 's/^Exec=//p' "$desktop")
 name=packaging_start
 tools=(xdotool xprop)
 source "$(dirname "$0")/../e2e/xvfb.sh"
+# As from the desktop's menu: the program chooses Qt's platform itself and finds the display.
+unset QT_QPA_PLATFORM
 
 start_program
 class=$(sed -n 's/^StartupWMClass=//p' "$desktop")

@@ -114,13 +114,14 @@ class TAccessibilityTest : public QObject {
         form.SetWinnerMessage([](const QString&) {});
         QVERIFY(Accessible(form.BoardView())->state().focusable);
         QCOMPARE(Description(form.BoardView()), QStringLiteral("Aucune partie en cours."));
-        QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
+        QCOMPARE(Description(form.PlayerLabel(1)), QString());
         QCOMPARE(Description(form.PlayerLabel(2)), QString());
 
         form.SizeEdit().setValue(3);
         form.StartNewGame();
         QCOMPARE(Description(form.BoardView()),
                  QStringLiteral("Au tour du joueur 1 (rouge). Curseur (3, 3) : libre."));
+        QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
 
         // Player 1 plays (3, 3); the computer answers for player 2.
         QTest::keyClick(&form.BoardView(), Qt::Key_Space);

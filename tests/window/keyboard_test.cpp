@@ -8,6 +8,7 @@
 
 #include <QSignalBlocker>
 #include <initializer_list>
+#include <tuple>
 
 namespace {
 
@@ -200,6 +201,47 @@ class TKeyboardTest : public QObject {
         QTRY_VERIFY(!game.form.BoardView().hasFocus());
         const QImage screen = game.form.BoardView().grab().toImage();
         for (const QPoint p : corners(game.form.KeyCursor().at)) QVERIFY(screen.pixel(p) != Black);
+    }
+
+    // On the board's corners and edges the mark is whole: the pixels that differ from the
+    // picture make the full outline, 15 pixels square, with the crossing inside it.
+    void cursorMarkWholeOnTheEdges() {
+        constexpr int32_t Size = 10;
+        constexpr int Side = 15;
+        TWindowGame game;
+        game.StartHumanGame(Size);
+        game.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form));
+        game.form.BoardView().setFocus();
+        QTRY_VERIFY(game.form.BoardView().hasFocus());
+        // From the centre: to the left edge and up to its corner, then round the board.
+        for (const auto& [key, steps, at] :
+             {std::tuple{Qt::Key_Up, 2 * Size, TGridPoint{Size, 0}},
+              std::tuple{Qt::Key_Left, Size / 2, TGridPoint{0, 0}},
+              std::tuple{Qt::Key_Down, 2 * Size, TGridPoint{0, 2 * Size}},
+              std::tuple{Qt::Key_Right, Size, TGridPoint{2 * Size, 2 * Size}},
+              std::tuple{Qt::Key_Up, 2 * Size, TGridPoint{2 * Size, 0}}}) {
+            for (int32_t i = 0; i < steps; ++i) game.Keys({key});
+            QCOMPARE(game.form.KeyCursor().at, at);
+            const QImage screen = game.form.BoardView().grab().toImage();
+            const QImage& picture = game.form.BoardView().Picture();
+            QRect mark;
+            for (int y = 0; y < screen.height(); ++y)
+                for (int x = 0; x < screen.width(); ++x)
+                    if (screen.pixel(x, y) != picture.pixel(x, y)) mark |= QRect(x, y, 1, 1);
+            QVERIFY2(mark.width() == Side && mark.height() == Side,
+                     qPrintable(QStringLiteral("mark %1x%2 at (%3, %4)")
+                                    .arg(mark.width())
+                                    .arg(mark.height())
+                                    .arg(at.x)
+                                    .arg(at.y)));
+            QVERIFY(mark.contains(ToPixel(at)));
+            for (int i = 0; i < Side; ++i)
+                for (const QPoint p :
+                     {mark.topLeft() + QPoint(i, 0), mark.topLeft() + QPoint(0, i),
+                      mark.bottomRight() - QPoint(i, 0), mark.bottomRight() - QPoint(0, i)})
+                    QCOMPARE(screen.pixel(p), Black);
+        }
     }
 
     // The window opens with the focus on the button, first in the tab order, as before.

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -10,6 +11,8 @@ namespace {
 // crossing and inside the four dots around it, so that it shows on a free crossing and across a
 // link alike.
 constexpr int MarkReach = 6;
+// How far the mark's outline reaches beyond its square's corners: half its pen.
+constexpr int MarkPenOverhang = 1;
 
 } // namespace
 
@@ -55,7 +58,16 @@ void TBoardView::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     const QPoint reach(MarkReach, MarkReach);
-    painter.drawRect(QRect(*keyCursorPixel_ - reach, *keyCursorPixel_ + reach));
+    QRect square(*keyCursorPixel_ - reach, *keyCursorPixel_ + reach);
+    // On the top and left edges the crossing is the view's first pixel: the whole mark moves in
+    // rather than lose the part that would lie outside.
+    const QRect inside =
+        rect().adjusted(MarkPenOverhang, MarkPenOverhang, -MarkPenOverhang, -MarkPenOverhang);
+    square.moveLeft(std::max(square.left(), inside.left()));
+    square.moveTop(std::max(square.top(), inside.top()));
+    square.moveRight(std::min(square.right(), inside.right()));
+    square.moveBottom(std::min(square.bottom(), inside.bottom()));
+    painter.drawRect(square);
 }
 
 void TBoardView::mouseMoveEvent(QMouseEvent* event) {

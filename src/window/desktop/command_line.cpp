@@ -1,5 +1,7 @@
 #include "window/desktop/command_line.h"
 
+#include "window/desktop/display_check.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTranslator>
@@ -10,19 +12,21 @@
 namespace {
 
 // The parser's own texts that this program can print, in French whatever the locale. Qt's own
-// French catalogue comes in a package of its own and leaves some of these in English.
+// French catalogue comes in a package of its own and leaves some of these in English. French
+// typography: a no-break space before a colon and inside the guillemets, and a lower-case letter
+// after the program's name and its colon.
 class TParserFrench : public QTranslator {
   public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char*,
                       int) const override {
         static constexpr std::array<std::pair<const char*, const char*>, 6> texts{{
-            {"Usage: %1", "Utilisation : %1"},
-            {"Options:", "Options :"},
-            {"Unknown option '%1'.", "Option inconnue « %1 »."},
-            {"Unknown options: %1.", "Options inconnues : %1."},
-            {"Missing value after '%1'.", "Valeur manquante après « %1 »."},
-            {"Unexpected value after '%1'.", "Valeur inattendue après « %1 »."},
+            {"Usage: %1", "Utilisation\u00a0: %1"},
+            {"Options:", "Options\u00a0:"},
+            {"Unknown option '%1'.", "option inconnue «\u00a0%1\u00a0»."},
+            {"Unknown options: %1.", "options inconnues\u00a0: %1."},
+            {"Missing value after '%1'.", "valeur manquante après «\u00a0%1\u00a0»."},
+            {"Unexpected value after '%1'.", "valeur inattendue après «\u00a0%1\u00a0»."},
         }};
         if (qstrcmp(context, "QCommandLineParser") != 0) return {};
         for (const auto& [english, french] : texts)
@@ -47,13 +51,14 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // The toolkit's options are words after a single dash, as in "-platform offscreen".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Le jeu des trivonnes, un jeu de connexion à deux joueurs, contre l'ordinateur ou à deux.\n"
-        "Sans option, le programme ouvre la fenêtre du jeu."));
+    parser.setApplicationDescription(
+        QStringLiteral("Le jeu des trivonnes, un jeu de connexion pour deux joueurs, contre "
+                       "l'ordinateur ou entre amis.\n"
+                       "Sans option, le programme ouvre la fenêtre du jeu."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Affiche cette aide et termine."));
+                                  QStringLiteral("Affiche cette aide et quitte."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Affiche la version et termine."));
+                                     QStringLiteral("Affiche la version et quitte."));
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : toolkitValueOptions) {
@@ -69,11 +74,11 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
 
     const QString name = QCoreApplication::applicationName();
     auto error = [&](const QString& text) {
-        return TCommandLineAnswer{2, {}, name + QStringLiteral(" : ") + text + u'\n'};
+        return TCommandLineAnswer{2, {}, name + QStringLiteral(u"\u00a0: ") + text + u'\n'};
     };
     if (!parser.parse(arguments)) return error(parser.errorText());
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return error(QStringLiteral("Argument inattendu « %1 ».").arg(extra.first()));
+        return error(QStringLiteral(u"argument inattendu «\u00a0%1\u00a0».").arg(extra.first()));
     if (parser.isSet(help)) return {0, parser.helpText(), {}};
     if (parser.isSet(version)) return {0, name + QStringLiteral(" " TRIVONNES_VERSION "\n"), {}};
     return {};
@@ -82,7 +87,14 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
 std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
     // A QCoreApplication needs no display, unlike the QApplication that comes after it.
     QCoreApplication application(argc, argv);
-    const TCommandLineAnswer answer = ReadCommandLine(QCoreApplication::arguments());
+    TCommandLineAnswer answer = ReadCommandLine(QCoreApplication::arguments());
+    if (!answer.ExitStatus) {
+        if (const auto missing = MissingDisplay(QCoreApplication::arguments())) {
+            answer.ExitStatus = 1;
+            answer.Error = QCoreApplication::applicationName() + QStringLiteral(u"\u00a0: ") +
+                           *missing + u'\n';
+        }
+    }
     std::fputs(answer.Output.toUtf8().constData(), stdout);
     std::fputs(answer.Error.toUtf8().constData(), stderr);
     return answer.ExitStatus;

@@ -18,5 +18,5 @@ struct TCommandLineAnswer {
 TCommandLineAnswer ReadCommandLine(const QStringList& arguments);
 
 // Reads the command line of main() without a display, prints the answer, and returns the exit
-// status when the program is to end without a window.
+// status when the program is to end without a window: 1 when it has no display to open on.
 std::optional<int> AnswerCommandLine(int& argc, char* argv[]);

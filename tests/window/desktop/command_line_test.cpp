@@ -1,6 +1,55 @@
 #include "window/desktop/command_line.h"
+#include "window/desktop/display_check.h"
 
 #include <QtTest>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The text with a no-break space wherever French typography asks for one: before a colon and
+// inside the guillemets.
+QString French(const char* text) {
+    return QString::fromUtf8(text)
+        .replace(QStringLiteral(" :"), QStringLiteral(u"\u00a0:"))
+        .replace(QStringLiteral("« "), QStringLiteral(u"«\u00a0"))
+        .replace(QStringLiteral(" »"), QStringLiteral(u"\u00a0»"));
+}
+
+// Sets the variables for its lifetime, an empty value unsetting one, then puts them back.
+class TEnvironment {
+  public:
+    TEnvironment(std::initializer_list<std::pair<const char*, QByteArray>> values) {
+        for (const auto& [name, value] : values) {
+            saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    ~TEnvironment() {
+        for (const auto& [name, value, set] : saved_) {
+            if (set)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
+    }
+    TEnvironment(const TEnvironment&) = delete;
+    TEnvironment& operator=(const TEnvironment&) = delete;
+
+  private:
+    struct TSaved {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<TSaved> saved_;
+};
+
+} // namespace
 
 class TCommandLineTest : public QObject {
     Q_OBJECT
@@ -39,9 +88,15 @@ class TCommandLineTest : public QObject {
         const QString& out = answer.Output;
         // The usage line names the program as it was started, here the test.
         const QString usage =
-            "Utilisation : " + QCoreApplication::arguments().first() + " [options]\n";
+            French("Utilisation : ") + QCoreApplication::arguments().first() + " [options]\n";
         QVERIFY2(out.startsWith(usage), qPrintable(out));
-        QVERIFY2(out.contains("\nOptions :\n"), qPrintable(out));
+        QVERIFY2(out.contains(usage + "Le jeu des trivonnes, un jeu de connexion pour deux "
+                                      "joueurs, contre l'ordinateur ou entre amis.\n"),
+                 qPrintable(out));
+        QVERIFY2(out.contains(French("\nOptions :\n")), qPrintable(out));
+        QVERIFY2(out.contains("Affiche cette aide et quitte.") &&
+                     out.contains("Affiche la version et quitte."),
+                 qPrintable(out));
         QVERIFY2(out.contains("-h, --help") && out.contains("-v, --version"), qPrintable(out));
         QVERIFY2(!out.contains("platform") && !out.contains("style"), qPrintable(out));
     }
@@ -64,17 +119,19 @@ class TCommandLineTest : public QObject {
     void refused_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("error");
-        QTest::newRow("unknown") << QStringList{"--bogus"} << "Option inconnue « bogus ».";
-        QTest::newRow("two unknown") << QStringList{"-x", "--y"} << "Options inconnues : x, y.";
+        QTest::newRow("unknown") << QStringList{"--bogus"} << French("option inconnue « bogus ».");
+        QTest::newRow("two unknown")
+            << QStringList{"-x", "--y"} << French("options inconnues : x, y.");
         QTest::newRow("short options run together")
-            << QStringList{"-hv"} << "Option inconnue « hv ».";
+            << QStringList{"-hv"} << French("option inconnue « hv ».");
         QTest::newRow("unknown beside help")
-            << QStringList{"--help", "--bogus"} << "Option inconnue « bogus ».";
-        QTest::newRow("an argument") << QStringList{"partie"} << "Argument inattendu « partie ».";
+            << QStringList{"--help", "--bogus"} << French("option inconnue « bogus ».");
+        QTest::newRow("an argument")
+            << QStringList{"partie"} << French("argument inattendu « partie ».");
         QTest::newRow("toolkit option without its value")
-            << QStringList{"-platform"} << "Valeur manquante après « -platform ».";
+            << QStringList{"-platform"} << French("valeur manquante après « -platform ».");
         QTest::newRow("help with a value")
-            << QStringList{"--help=oui"} << "Valeur inattendue après « --help ».";
+            << QStringList{"--help=oui"} << French("valeur inattendue après « --help ».");
     }
     void refused() {
         QFETCH(QStringList, arguments);
@@ -82,7 +139,52 @@ class TCommandLineTest : public QObject {
         const TCommandLineAnswer answer = ReadCommandLine(QStringList{"trivonnes"} + arguments);
         QCOMPARE(answer.ExitStatus, 2);
         QCOMPARE(answer.Output, QString());
-        QCOMPARE(answer.Error, "trivonnes : " + error + "\n");
+        QCOMPARE(answer.Error, "trivonnes" + French(" : ") + error + "\n");
+    }
+
+    // Without -platform or QT_QPA_PLATFORM the window needs an X display that answers; Qt is
+    // left to decide otherwise. Xvfb in the tests takes the lowest free number, never :29999.
+    void display_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QString>("missing");
+        const QString none = QStringLiteral(u"aucun affichage n'est défini (variable DISPLAY "
+                                            u"vide), la fenêtre du jeu ne peut pas s'ouvrir.");
+        const QString cannot = French("impossible de joindre l'affichage « %1 », la fenêtre du "
+                                      "jeu ne peut pas s'ouvrir.");
+        QTest::newRow("none") << QStringList{} << QByteArray() << QByteArray() << QByteArray()
+                              << none;
+        QTest::newRow("unreachable") << QStringList{} << QByteArray(":29999") << QByteArray()
+                                     << QByteArray() << cannot.arg(":29999");
+        QTest::newRow("-display over DISPLAY")
+            << QStringList{"-display", ":29998"} << QByteArray(":29999") << QByteArray()
+            << QByteArray() << cannot.arg(":29998");
+        QTest::newRow("--display") << QStringList{"--display", ":29998"} << QByteArray()
+                                   << QByteArray() << QByteArray() << cannot.arg(":29998");
+        QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << QByteArray()
+                                   << QByteArray() << QByteArray() << QString();
+        QTest::newRow("--platform") << QStringList{"--platform", "xcb"} << QByteArray()
+                                    << QByteArray() << QByteArray() << QString();
+        // Qt reads no value after "=": its default platform is taken, X.
+        QTest::newRow("--platform=") << QStringList{"--platform=offscreen"} << QByteArray()
+                                     << QByteArray() << QByteArray() << none;
+        QTest::newRow("QT_QPA_PLATFORM") << QStringList{} << QByteArray(":29999")
+                                         << QByteArray("offscreen") << QByteArray() << QString();
+        QTest::newRow("Wayland") << QStringList{} << QByteArray() << QByteArray()
+                                 << QByteArray("wayland-0") << QString();
+    }
+    void display() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QString, missing);
+        const TEnvironment environment{
+            {"DISPLAY", display}, {"QT_QPA_PLATFORM", platform}, {"WAYLAND_DISPLAY", wayland}};
+        const std::optional<QString> answer = MissingDisplay(QStringList{"trivonnes"} + arguments);
+        QCOMPARE(answer.value_or(QString()), missing);
     }
 };
 
