@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 // What assistive tools are told of the game, in French.
 
@@ -24,3 +25,9 @@ QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status,
 // A name label's description, the underline in words: "à jouer" on the label of the player to
 // move, "a gagné" on the winner's once the game is won, empty otherwise.
 QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t player);
+
+// Said before the board view's description once a hint is shown: "Indice : (x, y). ".
+QString HintNotice(TGridPoint hint);
+// Said before it once moves are taken back, the newest first, the oldest by the player now to
+// move: "Coup annulé : joueur 2 (bleu) en (5, 3). ".
+QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player);
