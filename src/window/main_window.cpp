@@ -370,10 +370,13 @@ void TMainWindow::TakeBack() {
         game_.TakeBack([this](int32_t player) { return IsComputer(player); });
     ShowPlayerToMove();
     DrawBoard();
-    if (lastPointer_) PointerMoved(*lastPointer_);
     takenBackNotice_ = TakenBackNotice(takenBack, game_.PlayerToMove());
-    noticeAt_ = keyCursor_.at;
+    // Said where the cursor stands once the pointer hovers again, and before the view repaints.
+    std::optional<TGridPoint> rehovered;
+    if (lastPointer_) rehovered = PointerToCrossing(lastPointer_->x(), lastPointer_->y());
+    noticeAt_ = rehovered && game_.IsFree(*rehovered) ? *rehovered : keyCursor_.at;
     DescribeGame();
+    if (lastPointer_) PointerMoved(*lastPointer_);
     boardView_.repaint();
 }
 
