@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <algorithm>
