@@ -11,7 +11,40 @@ void TGame::Start(int32_t size) {
     player_ = RedPlayer;
     status_ = TGameStatus::Playing;
     moves_.clear();
+    history_.clear();
+    redo_.clear();
+    positionRandom_ = randomState_;
     InitBoard(board_, size_);
+}
+
+std::vector<TGridPoint> TGame::TakeBack(const TIsComputer& isComputer) {
+    std::vector<TGridPoint> takenBack;
+    if (status_ == TGameStatus::NoGame) return takenBack;
+    while (!history_.empty() && (takenBack.empty() || isComputer(player_))) {
+        const TPlayed last = history_.back();
+        history_.pop_back();
+        moves_.pop_back();
+        // The mover's link comes off; a winning move left the winner to move.
+        player_ = Cell(board_, last.point);
+        Cell(board_, last.point) = Free;
+        randomState_ = positionRandom_ = last.randomBefore;
+        status_ = TGameStatus::Playing;
+        redo_.push_back(last);
+        takenBack.push_back(last.point);
+    }
+    return takenBack;
+}
+
+std::optional<TGridPoint> TGame::NextRedo() const {
+    if (redo_.empty()) return std::nullopt;
+    return redo_.back().point;
+}
+
+TMoveOutcome TGame::RedoGroup(const TIsComputer& isComputer) {
+    TMoveOutcome outcome = Redo([] {});
+    while (outcome == TMoveOutcome::TurnPassed && NextRedo() && isComputer(player_))
+        outcome = Redo([] {});
+    return outcome;
 }
 
 void TGame::Abandon() {
@@ -20,6 +53,11 @@ void TGame::Abandon() {
 
 TGridPoint TGame::ComputerChoice(int32_t strength) {
     return ChooseMove(board_, size_, player_, strength, randomState_);
+}
+
+TGridPoint TGame::Hint(int32_t strength) const {
+    uint32_t copy = randomState_;
+    return ChooseMove(board_, size_, player_, strength, copy);
 }
 
 std::optional<int32_t> TGame::Winner() const {

@@ -4,6 +4,7 @@
 #include "rules/referee.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,27 +15,50 @@ enum class TGameStatus { NoGame, Playing, Won };
 // on or who won it, the moves played in order, and the generator that settles the computer's
 // ties. The generator runs on from one game to the next, so a run of games is one sequence.
 // Before the first game the board holds the initial position of the largest size.
+// Moves can be taken back and played again; each keeps the generator state of the position
+// before it and after it, so a position taken back to draws as it did when first reached.
 class TGame {
   public:
+    // Whether a player is played by the computer: taking back and playing again stop at a
+    // position where a person is to move.
+    using TIsComputer = std::function<bool(int32_t player)>;
+
     explicit TGame(uint32_t randomState = 0);
 
-    // A new game of the size (3 to 10): the initial position, player 1 to move, no moves yet.
-    // A game in progress is abandoned.
+    // A new game of the size (3 to 10): the initial position, player 1 to move, no moves yet,
+    // nothing to play again. A game in progress is abandoned.
     void Start(int32_t size);
     // Ends the game in progress without a winner; a won game stays won.
     void Abandon();
 
     // Plays the link of the player to move on the point during a game: a free interior crossing
     // takes the link, placed() runs once it stands on the board, and the turn passes unless it
-    // won. Anything else places nothing and leaves the turn as it is.
+    // won. A move placed forgets the moves that could be played again. Anything else places
+    // nothing and leaves the turn as it is.
     template <class Placed> TMoveOutcome Play(TGridPoint point, Placed&& placed);
     TMoveOutcome Play(TGridPoint point) {
         return Play(point, [] {});
     }
 
+    // During a game or once it is won: takes back the newest move, then on until a person is to
+    // move or the game's start is reached. The board, the player to move and the generator are
+    // as they were in that position, and the game is in progress. Returns the moves taken back,
+    // newest first; none when there is no move or no game.
+    std::vector<TGridPoint> TakeBack(const TIsComputer& isComputer);
+    // The newest move taken back, to be played again next; none when a move was played since.
+    std::optional<TGridPoint> NextRedo() const;
+    // Plays the next move taken back again through the referee, as Play does, and puts the
+    // generator where it was after that move; the other moves taken back are kept.
+    template <class Placed> TMoveOutcome Redo(Placed&& placed);
+    // Plays again the moves taken back up to a position where a person is to move, a win, or
+    // the last of them. Returns the outcome of the last one played.
+    TMoveOutcome RedoGroup(const TIsComputer& isComputer);
+
     // The crossing the computer chooses for the player to move at the strength; it draws its
     // ties from the game's generator. (-1, -1) when no crossing is free.
     TGridPoint ComputerChoice(int32_t strength);
+    // The same choice drawn from a copy of the generator, which stays where it is.
+    TGridPoint Hint(int32_t strength) const;
 
     const TBoardGrid& Board() const { return board_; }
     int32_t Size() const { return size_; }
@@ -54,16 +78,48 @@ class TGame {
     int32_t size_ = MaxBoardSize;
     int32_t player_ = RedPlayer;
     TGameStatus status_ = TGameStatus::NoGame;
+    // A move with the generator state of the position before it and after it.
+    struct TPlayed {
+        TGridPoint point;
+        uint32_t randomBefore;
+        uint32_t randomAfter;
+    };
+    template <class Placed> TMoveOutcome Place(TGridPoint point, Placed&& placed);
+
     std::vector<TGridPoint> moves_;
+    std::vector<TPlayed> history_; // one for each of moves_
+    std::vector<TPlayed> redo_;    // taken back, the newest last
     uint32_t randomState_ = 0;
+    // The generator as the current position was reached, before any draw for the next move.
+    uint32_t positionRandom_ = 0;
 };
 
-template <class Placed> TMoveOutcome TGame::Play(TGridPoint point, Placed&& placed) {
+template <class Placed> TMoveOutcome TGame::Place(TGridPoint point, Placed&& placed) {
     if (!InProgress()) return TMoveOutcome::NotPlaced;
+    const uint32_t before = positionRandom_;
     const TMoveOutcome outcome = RefereeMove(board_, size_, point, player_, [&] {
         moves_.push_back(point);
+        history_.push_back({point, before, randomState_});
+        positionRandom_ = randomState_;
         std::forward<Placed>(placed)();
     });
     if (outcome == TMoveOutcome::Won) status_ = TGameStatus::Won;
     return outcome;
+}
+
+template <class Placed> TMoveOutcome TGame::Play(TGridPoint point, Placed&& placed) {
+    return Place(point, [&] {
+        redo_.clear();
+        std::forward<Placed>(placed)();
+    });
+}
+
+template <class Placed> TMoveOutcome TGame::Redo(Placed&& placed) {
+    if (!InProgress() || redo_.empty()) return TMoveOutcome::NotPlaced;
+    const TPlayed next = redo_.back();
+    randomState_ = next.randomAfter;
+    return Place(next.point, [&] {
+        redo_.pop_back();
+        std::forward<Placed>(placed)();
+    });
 }

@@ -1,5 +1,7 @@
 #include "window/game_description.h"
 
+#include <QStringList>
+
 namespace {
 
 QString Coordinates(TGridPoint p) {
@@ -46,4 +48,22 @@ QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t 
     if (labelPlayer != player || status == TGameStatus::NoGame) return {};
     return status == TGameStatus::Won ? QStringLiteral(u"a gagn\u00e9")
                                       : QStringLiteral(u"\u00e0 jouer");
+}
+
+QString HintNotice(TGridPoint hint) {
+    return QStringLiteral("Indice : %1. ").arg(Coordinates(hint));
+}
+
+QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player) {
+    if (takenBack.empty()) return {};
+    QStringList moves;
+    // The players alternate; the oldest move taken back is the one of the player now to move.
+    int32_t mover = takenBack.size() % 2 == 1 ? player : Opponent(player);
+    for (const TGridPoint move : takenBack) {
+        moves << QStringLiteral("%1 en %2").arg(PlayerName(mover), Coordinates(move));
+        mover = Opponent(mover);
+    }
+    const QString head = takenBack.size() == 1 ? QStringLiteral(u"Coup annul\u00e9")
+                                               : QStringLiteral(u"Coups annul\u00e9s");
+    return QStringLiteral("%1 : %2. ").arg(head, moves.join(QStringLiteral(", ")));
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 // What assistive tools are told of the game, in French.
 
@@ -25,3 +26,9 @@ QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status,
 // move during a game, "a gagné" on the winner's once the game is won, empty otherwise (before
 // the first game too, when the board says that none is in progress).
 QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t player);
+
+// Said before the board view's description once a hint is shown: "Indice : (x, y). ".
+QString HintNotice(TGridPoint hint);
+// Said before it once moves are taken back, the newest first, the oldest by the player now to
+// move: "Coup annulé : joueur 2 (bleu) en (5, 3). ".
+QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player);

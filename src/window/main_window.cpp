@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QScopeGuard>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace {
@@ -60,6 +60,27 @@ void PumpEvents() {
     QCoreApplication::processEvents();
 }
 
+// Counts a run of turn control for as long as it lasts.
+class TChainGuard {
+  public:
+    explicit TChainGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~TChainGuard() { --depth_; }
+    TChainGuard(const TChainGuard&) = delete;
+    TChainGuard& operator=(const TChainGuard&) = delete;
+
+  private:
+    int& depth_;
+};
+
+const QKeySequence TakeBackKey(Qt::CTRL | Qt::Key_Z);
+const QKeySequence RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+const QKeySequence OtherRedoKey(Qt::CTRL | Qt::Key_Y);
+const QKeySequence HintKey(Qt::Key_H);
+
+QKeySequence SequenceOf(const QKeyEvent& event) {
+    return QKeySequence(event.keyCombination());
+}
+
 } // namespace
 
 // Before any game the board holds the initial position of the largest size and the picture is
@@ -69,6 +90,7 @@ TMainWindow::TMainWindow() : showWinnerMessage_(ShowWinnerMessage) {
     BuildSettings();
     BuildPlayers();
     ConnectControls();
+    BuildHistoryCommands();
     boardPicture_ = QImage(boardView_.width(), boardView_.height(), QImage::Format_RGB32);
     boardPicture_.fill(Qt::white);
     DescribeGame();
@@ -169,6 +191,63 @@ void TMainWindow::ConnectControls() {
     connect(&boardView_, &TBoardView::KeyPressed, this, &TMainWindow::BoardKeyPressed);
 }
 
+// The keys act wherever the focus is in the window; the strip's menu, opened by the right
+// button anywhere on the strip but the size control, shows them and greys what cannot act.
+void TMainWindow::BuildHistoryCommands() {
+    takeBackEntry_.setText(QStringLiteral("Annuler le coup"));
+    takeBackEntry_.setShortcut(TakeBackKey);
+    redoEntry_.setText(QStringLiteral(u"R\u00e9tablir le coup"));
+    redoEntry_.setShortcuts({RedoKey, OtherRedoKey});
+    hintEntry_.setText(QStringLiteral("Indice"));
+    hintEntry_.setShortcut(HintKey);
+    for (QAction* entry : {&takeBackEntry_, &redoEntry_, &hintEntry_}) {
+        // Shown in the menu only: the window's own shortcuts below take the keys.
+        entry->setShortcutContext(Qt::WidgetShortcut);
+        settingsMenu_.addAction(entry);
+    }
+    connect(&takeBackEntry_, &QAction::triggered, this, &TMainWindow::TakeBack);
+    connect(&redoEntry_, &QAction::triggered, this, &TMainWindow::Redo);
+    connect(&hintEntry_, &QAction::triggered, this, &TMainWindow::ShowHint);
+
+    takeBackKey_.setKey(TakeBackKey);
+    redoKeys_.setKeys({RedoKey, OtherRedoKey});
+    hintKey_.setKey(HintKey);
+    for (QShortcut* key : {&takeBackKey_, &redoKeys_, &hintKey_})
+        key->setContext(Qt::WindowShortcut);
+    connect(&takeBackKey_, &QShortcut::activated, this, &TMainWindow::TakeBack);
+    connect(&redoKeys_, &QShortcut::activated, this, &TMainWindow::Redo);
+    connect(&hintKey_, &QShortcut::activated, this, &TMainWindow::ShowHint);
+
+    settingsBox_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&settingsBox_, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pixel) { ShowSettingsMenu(settingsBox_.mapToGlobal(pixel)); });
+    sizeEdit_.installEventFilter(this);
+}
+
+void TMainWindow::ShowSettingsMenu(QPoint pixel) {
+    takeBackEntry_.setEnabled(CanTakeBack());
+    redoEntry_.setEnabled(CanRedo());
+    hintEntry_.setEnabled(CanHint());
+    settingsMenu_.popup(pixel);
+}
+
+// In the size control's text, Ctrl+Z and Ctrl+Shift+Z undo and redo the typing, whatever the
+// platform's own keys for that; H and Ctrl+Y, which the text has no use for, stay the game's.
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &sizeEdit_ && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence keys = SequenceOf(*static_cast<QKeyEvent*>(event));
+        if (keys == TakeBackKey || keys == RedoKey) {
+            event->accept();
+            return true;
+        }
+        if (keys == HintKey || keys == OtherRedoKey) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QCheckBox& TMainWindow::ComputerBox(int32_t player) {
     return player == RedPlayer ? player1Computer_ : player2Computer_;
 }
@@ -229,8 +308,7 @@ void TMainWindow::ShowPlayerToMove() {
 // last of them left.
 void TMainWindow::PlayMove(TGridPoint point) {
     const bool nested = chainDepth_ > 0;
-    ++chainDepth_;
-    const auto leave = qScopeGuard([this] { --chainDepth_; });
+    const TChainGuard chain(chainDepth_);
     for (;;) {
         if (!game_.InProgress()) return;
         // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
@@ -269,7 +347,84 @@ void TMainWindow::AnnounceWinner() {
 
 void TMainWindow::DrawBoard() {
     DrawBoardPicture(boardPicture_, game_.Board(), game_.Size());
+    // What was said of the position before goes with it.
+    hint_.reset();
+    takenBackNotice_.clear();
     ShowBoard();
+}
+
+bool TMainWindow::HasPerson() const {
+    return !IsComputer(RedPlayer) || !IsComputer(BluePlayer);
+}
+
+bool TMainWindow::CanTakeBack() const {
+    if (closing_ || chainDepth_ > 0 || !HasPerson() || game_.Moves().empty()) return false;
+    return game_.Status() == TGameStatus::Won ||
+           (game_.InProgress() && !IsComputer(game_.PlayerToMove()));
+}
+
+// Also where a take-back reached the start with the computer to move.
+bool TMainWindow::CanRedo() const {
+    return !closing_ && chainDepth_ == 0 && HasPerson() && game_.InProgress() && game_.NextRedo();
+}
+
+bool TMainWindow::CanHint() const {
+    return !closing_ && chainDepth_ == 0 && game_.InProgress() && !IsComputer(game_.PlayerToMove());
+}
+
+// The position comes back whole, and the pointer hovers again where it rests, as it did there.
+void TMainWindow::TakeBack() {
+    if (!CanTakeBack()) return;
+    const std::vector<TGridPoint> takenBack =
+        game_.TakeBack([this](int32_t player) { return IsComputer(player); });
+    ShowPlayerToMove();
+    DrawBoard();
+    takenBackNotice_ = TakenBackNotice(takenBack, game_.PlayerToMove());
+    // Said where the cursor stands once the pointer hovers again, and before the view repaints.
+    std::optional<TGridPoint> rehovered;
+    if (lastPointer_) rehovered = PointerToCrossing(lastPointer_->x(), lastPointer_->y());
+    noticeAt_ = rehovered && game_.IsFree(*rehovered) ? *rehovered : keyCursor_.at;
+    DescribeGame();
+    if (lastPointer_) PointerMoved(*lastPointer_);
+    boardView_.repaint();
+}
+
+// Each move as turn control plays one, without running the event pump between them: the group
+// is played in an instant. Where no move is left to play again and the computer is to move (a
+// box ticked since), it takes the turn as after any move.
+void TMainWindow::Redo() {
+    if (!CanRedo()) return;
+    {
+        const TChainGuard chain(chainDepth_);
+        for (;;) {
+            const TMoveOutcome outcome = game_.Redo([this] { DrawBoard(); });
+            if (outcome == TMoveOutcome::Won) {
+                AnnounceWinner();
+                break;
+            }
+            ShowPlayerToMove();
+            DescribeGame();
+            boardView_.repaint();
+            if (outcome == TMoveOutcome::NotPlaced || !IsComputer(game_.PlayerToMove())) return;
+            if (!game_.NextRedo()) break;
+        }
+    }
+    // Out of the group, the chain of computer moves runs as turn control runs it: also for a new
+    // game started while a winner message was up.
+    if (game_.InProgress() && IsComputer(game_.PlayerToMove())) ComputerMove();
+}
+
+// The board view takes the focus, so that Space or Enter plays the hint.
+void TMainWindow::ShowHint() {
+    if (!CanHint()) return;
+    const TGridPoint hint = game_.Hint(strengthSlider_.value());
+    if (!game_.IsFree(hint)) return;
+    hint_ = hint;
+    noticeAt_ = hint;
+    keyCursor_ = CursorOn(hint);
+    boardView_.setFocus(Qt::ShortcutFocusReason);
+    ShowKeyCursor();
+    PointerMoved(ToPixel(hint));
 }
 
 void TMainWindow::ShowBoard() {
@@ -277,6 +432,7 @@ void TMainWindow::ShowBoard() {
 }
 
 void TMainWindow::PointerMoved(QPoint pixel) {
+    lastPointer_ = pixel;
     ShowBoard();
     const TGridPoint crossing = PointerToCrossing(pixel.x(), pixel.y());
     if (!game_.InProgress() || !game_.IsFree(crossing)) {
@@ -321,6 +477,10 @@ void TMainWindow::BoardKeyPressed(int key) {
 }
 
 void TMainWindow::ShowKeyCursor() {
+    if (keyCursor_.at != noticeAt_) {
+        hint_.reset();
+        takenBackNotice_.clear();
+    }
     boardView_.ShowKeyCursor(ToPixel(keyCursor_.at));
     DescribeGame();
 }
@@ -332,8 +492,9 @@ void TMainWindow::DescribeGame() {
     const int32_t player = game_.PlayerToMove();
     SetDescription(player1Label_, PlayerLabelDescription(RedPlayer, status, player));
     SetDescription(player2Label_, PlayerLabelDescription(BluePlayer, status, player));
-    SetDescription(boardView_, DescribeBoard(game_.Board(), game_.Size(), status, player,
-                                             keyCursor_.at, game_.LastMove()));
+    const QString notice = hint_ ? HintNotice(*hint_) : takenBackNotice_;
+    SetDescription(boardView_, notice + DescribeBoard(game_.Board(), game_.Size(), status, player,
+                                                      keyCursor_.at, game_.LastMove()));
 }
 
 // Closing ends the game under way, so a chain of computer moves running inside the event pump

@@ -6,12 +6,15 @@
 #include "window/controls/colour_disc.h"
 #include "window/controls/size_edit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QString>
 #include <QWidget>
@@ -41,6 +44,18 @@ class TMainWindow : public QWidget {
     // computer while the player to move is one. Nothing happens while no game is in progress.
     void PlayMove(TGridPoint point);
 
+    // "Annuler le coup", "Rétablir le coup" and "Indice", from their keys or the settings
+    // strip's menu. Each does nothing while it cannot act, and none acts while turn control
+    // runs (in the event pump of a move or a chain of computer moves).
+    void TakeBack();
+    void Redo();
+    void ShowHint();
+    bool CanTakeBack() const;
+    bool CanRedo() const;
+    bool CanHint() const;
+    // The crossing of the hint shown, until the cursor leaves it or the board changes.
+    std::optional<TGridPoint> Hint() const { return hint_; }
+
     // Shows the winner message and returns once it is dismissed; tests put their own in.
     void SetWinnerMessage(std::function<void(const QString&)> show);
 
@@ -58,18 +73,25 @@ class TMainWindow : public QWidget {
     QCheckBox& ComputerBox(int32_t player);
     QLabel& PlayerLabel(int32_t player);
     TBoardView& BoardView() { return boardView_; }
+    QGroupBox& SettingsBox() { return settingsBox_; }
+    // The settings strip's menu and its entries: take back, play again, hint.
+    QMenu& SettingsMenu() { return settingsMenu_; }
     const QCheckBox& ComputerBox(int32_t player) const;
     const QLabel& PlayerLabel(int32_t player) const;
     const TBoardView& BoardView() const { return boardView_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildWindow();
     void BuildSettings();
     void BuildPlayers();
     void ConnectControls();
+    void BuildHistoryCommands();
+    void ShowSettingsMenu(QPoint pixel);
+    bool HasPerson() const;
 
     // The computer plays for the player to move, if a game is in progress.
     void ComputerMove();
@@ -103,6 +125,21 @@ class TMainWindow : public QWidget {
     // At the centre at each new game, then on the crossing last hovered or reached by the keys.
     TKeyboardCursor keyCursor_ = CentreCursor(MaxBoardSize);
     bool closing_ = false; // the window was closed: events still queued start no game
-    int chainDepth_ = 0;   // calls of PlayMove under way, the outermost one pumping events
+    // Calls of PlayMove under way, the outermost one pumping events; the history commands
+    // wait for none.
+    int chainDepth_ = 0;
+    // The last pixel given to the pointer's handler, to hover it again after a take-back.
+    std::optional<QPoint> lastPointer_;
+    // What the board's description says first, while the cursor stays where it was said.
+    std::optional<TGridPoint> hint_;
+    QString takenBackNotice_;
+    TGridPoint noticeAt_{};
+    QMenu settingsMenu_{this};
+    QAction takeBackEntry_{&settingsMenu_};
+    QAction redoEntry_{&settingsMenu_};
+    QAction hintEntry_{&settingsMenu_};
+    QShortcut takeBackKey_{this};
+    QShortcut redoKeys_{this};
+    QShortcut hintKey_{this};
     std::function<void(const QString&)> showWinnerMessage_;
 };

@@ -1,6 +1,7 @@
 """Drives the real program the way a screen reader does, over AT-SPI: finds the controls by their
 French names, starts a game, moves the keyboard cursor and hears the board view's description
-change, places a link with Space and hears the computer's answer.
+change, places a link with Space and hears the computer's answer, then hears both taken back
+(Ctrl+Z), the hint (H) and both played again (Ctrl+Shift+Z).
 
 Run inside a private D-Bus session (dbus-run-session) on an X server of its own. Every wait has a
 deadline and says what it waited for."""
@@ -193,6 +194,31 @@ def run(process, name):
     print(f'screen_reader: heard "{text}"')
     if label1.get_description() != "à jouer":
         fail(f'after the answer the label of player 1 says "{label1.get_description()}"')
+    last_move = text[text.index("Dernier coup"):]
+    blue = last_move[len("Dernier coup : joueur 2 (bleu) en "):-1]
+
+    # Ctrl+Z takes both moves back and says which; H says where the hint is; Ctrl+Shift+Z
+    # plays both again, heard as the moves were.
+    since = len(heard)
+    subprocess.run(["xdotool", "key", "ctrl+z"], check=True, timeout=DEADLINE)
+    taken_back = (f"Coups annulés : joueur 2 (bleu) en {blue}, joueur 1 (rouge) en (4, 4). "
+                  "Au tour du joueur 1 (rouge). Curseur (4, 4) : libre.")
+    wait_for(f'"{taken_back}"', lambda: heard_description(board, taken_back, since))
+    since = len(heard)
+    subprocess.run(["xdotool", "key", "h"], check=True, timeout=DEADLINE)
+
+    def hinted():
+        text = board.get_description()
+        return (description_events(board, since) >= 1 and text.startswith("Indice : (")
+                and "Au tour du joueur 1 (rouge). Curseur (" in text and text)
+
+    print(f'screen_reader: heard "{wait_for("the hint to be heard", hinted)}"')
+    since = len(heard)
+    subprocess.run(["xdotool", "key", "ctrl+shift+z"], check=True, timeout=DEADLINE)
+    wait_for(f'"{last_move}" again',
+             lambda: description_events(board, since) >= 1
+             and board.get_description().endswith(last_move)
+             and board.get_description().startswith("Au tour du joueur 1 (rouge)."))
     print("screen_reader: passed")
 
 

@@ -1,7 +1,8 @@
 // A seeded storm of a person's events on the real window: pointer moves and presses with every
 // button on and off the board view, drags, wheels, keys, texts pasted into the size control,
-// new games, both boxes, strength changes, winner messages answered at once or later, and runs
-// of the board's own keys. Most of it arrives inside the event pump of a chain of computer moves.
+// new games, both boxes, strength changes, winner messages answered at once or later, runs of
+// the board's own keys, and the keys and the settings strip's menu that take a move back, play it
+// again and ask for a hint. Most of it arrives inside the event pump of a chain of computer moves.
 // The state is checked after every event, the keyboard cursor and what the board view tells
 // assistive tools included; a failure prints its seed and the events delivered, and STORM_SEED
 // replays it.
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
@@ -140,6 +142,19 @@ const std::vector<TKey>& Keys() {
     return keys;
 }
 
+// The keys that take back, play again and ask for a hint, the hint twice as often: it acts only
+// with a person to move.
+const std::vector<TKey>& HistoryKeys() {
+    static const std::vector<TKey> keys{
+        {Qt::Key_H, {}, "h", "H"},
+        {Qt::Key_Z, Qt::ControlModifier, "\x1a", "Ctrl+Z"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", "Ctrl+Shift+Z"},
+        {Qt::Key_Y, Qt::ControlModifier, "\x19", "Ctrl+Y"},
+        {Qt::Key_H, {}, "h", "H"},
+    };
+    return keys;
+}
+
 // The keys that move the keyboard cursor and press, the arrows twice as often.
 const std::vector<TKey>& BoardKeys() {
     static const std::vector<TKey> keys{
@@ -182,6 +197,8 @@ struct TStats {
     int beeps = 0;
     int cursorMoves = 0;
     int boardKeys = 0; // key presses that reached the board view
+    int takeBacks = 0; // states with fewer moves than the one before in the same game
+    int hints = 0;
     int deepestNesting = 0;
 };
 
@@ -275,6 +292,8 @@ class TStorm : public QObject {
         TGameStatus status;
         std::optional<TGridPoint> hover;
         TKeyboardCursor cursor;
+        std::optional<TGridPoint> hint;
+        std::size_t moves;
         qint64 bitmap;
         bool started, boxUp;
         friend bool operator==(const TSeen&, const TSeen&) = default;
@@ -447,6 +466,20 @@ class TStorm : public QObject {
                 if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
                     Form->StrengthSlider().setValue(value);
             });
+        } else if (r < 92) {
+            const TKey key = HistoryKeys()[std::size_t(Below(int(HistoryKeys().size())))];
+            PostLogged(QString("h") + key.name, [this, key] { Key(key); });
+        } else if (r < 94) {
+            // The settings strip's menu over one of its controls, or an entry of it when open.
+            QMenu& menu = Form->SettingsMenu();
+            if (menu.isVisible() && Chance(70)) {
+                const int entry = Below(int(menu.actions().size()));
+                PostLogged(QStringLiteral("e%1").arg(entry), [this, entry] { PickEntry(entry); });
+            } else {
+                const QPoint p = PixelOf(Chance(50) ? static_cast<QWidget&>(Form->NewGameButton())
+                                                    : Form->SettingsBox());
+                PostLogged("x" + At(p), [this, p] { Click(p, Qt::RightButton); });
+            }
         } else if (r < 98) {
             const int how = Below(5);
             static constexpr std::array<const char*, 5> hows{"Return", "Escape", "Space", "OK",
@@ -464,13 +497,24 @@ class TStorm : public QObject {
     void Click(QPoint p, Qt::MouseButton button) {
         ClickAt(Window, p, button, TDelivery::Send, [this] { return HeldBack(); });
     }
+    // A key as the window system delivers it: a shortcut of the window takes it first, unless the
+    // control with the focus keeps it.
     void Key(const TKey& key, QWindow* window = nullptr) {
         if (!window && HeldBack()) return;
         QWindow* to = window ? window : Window;
+        if (qt_sendShortcutOverrideEvent(to, 0, key.key, key.modifiers, key.text)) return;
         QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
         QCoreApplication::sendEvent(to, &press);
         QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, key.text);
         QCoreApplication::sendEvent(to, &release);
+    }
+    // A click on an entry of the strip's menu, if it is still open: a greyed one does nothing.
+    void PickEntry(int entry) {
+        QMenu& menu = Form->SettingsMenu();
+        if (!menu.isVisible() || HeldBack() || QApplication::activePopupWidget() != &menu) return;
+        QAction* action = menu.actions()[entry];
+        if (action->isEnabled()) action->trigger();
+        menu.close();
     }
     // A click into the size control, everything selected and the text pasted over it.
     void Paste(QPoint p, const QString& text) {
@@ -536,6 +580,8 @@ class TStorm : public QObject {
                          form.Game().Status(),
                          form.Hovered(),
                          form.KeyCursor(),
+                         form.Hint(),
+                         form.Game().Moves().size(),
                          form.BoardPicture().cacheKey(),
                          Started,
                          BoxUp()};
@@ -546,6 +592,8 @@ class TStorm : public QObject {
                                  Previous->started == seen.started;
         ++Stats.checks;
         Stats.cursorMoves += Previous && Previous->cursor != seen.cursor;
+        Stats.takeBacks += Previous && seen.moves > 0 && seen.moves < Previous->moves;
+        Stats.hints += seen.hint && (!Previous || Previous->hint != seen.hint);
         if (Previous) {
             for (int32_t x = 1; x < 2 * form.Game().Size(); ++x)
                 for (int32_t y = 1; y < 2 * form.Game().Size(); ++y)
@@ -581,9 +629,22 @@ class TStorm : public QObject {
         const TGameStatus status = !Started                   ? TGameStatus::NoGame
                                    : form.Game().InProgress() ? TGameStatus::Playing
                                                               : TGameStatus::Won;
+        if (const std::optional<TGridPoint> hint = form.Hint();
+            hint && (*hint != cursor.at || !form.Game().InProgress() || !form.Game().IsFree(*hint)))
+            return QStringLiteral("the hint (%1, %2) is not a free crossing under the cursor")
+                .arg(hint->x)
+                .arg(hint->y);
+        // A hint or the moves taken back come first, then how the game stands.
+        QString told = form.BoardView().accessibleDescription();
+        const QString notice = form.Hint() ? HintNotice(*form.Hint()) : QString();
+        if (!notice.isEmpty() && told.startsWith(notice))
+            told.remove(0, notice.size());
+        else if (told.startsWith(QStringLiteral(u"Coup annul\u00e9 : ")) ||
+                 told.startsWith(QStringLiteral(u"Coups annul\u00e9s : ")))
+            told.remove(0, told.indexOf(QStringLiteral(". ")) + 2);
         const QString heard = DescribeBoard(form.Game().Board(), n, status,
                                             form.Game().PlayerToMove(), cursor.at, last);
-        if (form.BoardView().accessibleDescription() != heard)
+        if (told != heard)
             return QStringLiteral("the board view tells \"%1\" for \"%2\"")
                 .arg(form.BoardView().accessibleDescription(), heard);
         for (const auto& [label, player] :
@@ -721,10 +782,10 @@ class TStormTest : public QObject {
         const TStats& s = storm.Stats;
         qInfo("seed %u: %d actions (%d inside a pump or nested loop, %d deep at most), %d states "
               "checked, %d links, %d new games (%d nested), %d wins (%d answered later), %d beeps, "
-              "%d cursor moves, %d keys on the board, %lld ms",
+              "%d cursor moves, %d keys on the board, %d take-backs, %d hints, %lld ms",
               seed, s.actions, s.nestedActions, s.deepestNesting, s.checks, s.links, s.newGames,
               s.nestedNewGames, s.messages, s.answeredLater, s.beeps, s.cursorMoves, s.boardKeys,
-              clock.elapsed());
+              s.takeBacks, s.hints, clock.elapsed());
         if (failure) {
             qWarning().noquote() << "events delivered:\n" + storm.Log();
             QFAIL(qPrintable(

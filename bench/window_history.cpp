@@ -1,0 +1,63 @@
+// Times taking back, playing again and the hint in the window, at size 10 against the computer:
+// each is one call from its key's handler to the board view repainted, the median of many. The
+// hint is one computer move, so it is timed at several strengths.
+#include "computer/strength.h"
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Rounds = 41;
+constexpr int PersonMoves = 20;
+
+double MedianMs(const std::function<void()>& action, const std::function<void()>& reset) {
+    std::vector<qint64> times;
+    for (int i = 0; i < Rounds; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        action();
+        times.push_back(clock.nsecsElapsed());
+        reset();
+    }
+    std::nth_element(times.begin(), times.begin() + Rounds / 2, times.end());
+    return static_cast<double>(times[Rounds / 2]) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    TMainWindow form;
+    form.SetWinnerMessage([](const QString&) {});
+    form.show();
+    for (int i = 0; i < 50 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
+        QApplication::processEvents();
+
+    form.SizeEdit().setValue(MaxBoardSize);
+    form.StrengthSlider().setValue(DefaultStrength);
+    form.StartNewGame();
+    // The person plays the hints, the computer answers: a game well under way.
+    for (int i = 0; i < PersonMoves && form.Game().InProgress(); ++i)
+        form.PlayMove(form.Game().Hint(DefaultStrength));
+    if (!form.Game().InProgress()) return 1;
+    std::printf("size 10, %zu moves played, median of %d:\n", form.Game().Moves().size(), Rounds);
+
+    std::printf("  take back (two moves): %.3f ms\n",
+                MedianMs([&] { form.TakeBack(); }, [&] { form.Redo(); }));
+    form.TakeBack();
+    std::printf("  play again (two moves): %.3f ms\n",
+                MedianMs([&] { form.Redo(); }, [&] { form.TakeBack(); }));
+    for (const int strength : {MinStrength, DefaultStrength, MaxStrength}) {
+        form.StrengthSlider().setValue(strength);
+        std::printf("  hint at strength %d: %.3f ms\n", strength,
+                    MedianMs([&] { form.ShowHint(); }, [] {}));
+    }
+    return 0;
+}

@@ -1,0 +1,367 @@
+// Taking a move back, playing it again and the hint, from their keys and the settings strip's
+// menu, in the window as a person uses it.
+#include "game_fixture.h"
+#include "offscreen_main.h"
+#include "rules/link_geometry.h"
+#include "window/board/board_picture.h"
+#include "window/game_description.h"
+#include "window/main_window.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// A game shown and active, so that the window's shortcuts take its keys.
+struct TShownGame : TWindowGame {
+    TShownGame() {
+        form.show();
+        active = QTest::qWaitForWindowActive(&form);
+    }
+    bool active = false;
+    // A key as the window system delivers it, to whichever control has the focus, with its
+    // text: a control character with Ctrl.
+    void Press(QKeyCombination keys) {
+        QWidget* focus = QApplication::focusWidget();
+        const Qt::Key key = keys.key();
+        QString text;
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            text = keys.keyboardModifiers() & Qt::ControlModifier
+                       ? QChar(char16_t(key - Qt::Key_A + 1))
+                       : QChar(char16_t(u'a' + (key - Qt::Key_A)));
+        else if (key == Qt::Key_Space)
+            text = QStringLiteral(" ");
+        for (const QTest::KeyAction action : {QTest::Press, QTest::Release})
+            QTest::sendKeyEvent(action, focus ? focus : &form, key, text, keys.keyboardModifiers());
+    }
+};
+
+const QKeyCombination TakeBackKey(Qt::CTRL | Qt::Key_Z);
+const QKeyCombination RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+const QKeyCombination OtherRedoKey(Qt::CTRL | Qt::Key_Y);
+const QKeyCombination HintKey(Qt::Key_H);
+
+QImage Drawing(const TBoardGrid& board, int32_t size) {
+    QImage picture(474, 415, QImage::Format_RGB32);
+    DrawBoardPicture(picture, board, size);
+    return picture;
+}
+
+// The board view's picture with the player's preview on the crossing.
+QImage Previewed(const TMainWindow& form, TGridPoint crossing) {
+    TBoardView view(nullptr);
+    view.resize(form.BoardView().size());
+    view.Copy(form.BoardPicture());
+    const auto [first, second] = LinkEnds(crossing, form.Game().PlayerToMove());
+    view.DrawLine(ToPixel(first), ToPixel(second));
+    return view.Picture();
+}
+
+bool Underlined(TMainWindow& form, int32_t player) {
+    return form.PlayerLabel(player).font().underline();
+}
+
+QStringList EnabledEntries(TMainWindow& form) {
+    QStringList entries;
+    for (const QAction* entry : form.SettingsMenu().actions())
+        if (entry->isEnabled()) entries << entry->text();
+    return entries;
+}
+
+// Opens the strip's menu with the right button over the control, as the toolkit does.
+void RightClick(QWidget& control) {
+    const QPoint at = control.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control.mapToGlobal(at));
+    QApplication::sendEvent(&control, &event);
+}
+
+// Presses the keys in the given round of the event pump from now: each round handles only what
+// was queued before it began. Notes the state first.
+void PressInPump(TShownGame& game, QKeyCombination keys, int round,
+                 const std::function<void()>& note) {
+    QMetaObject::invokeMethod(
+        &game.form,
+        [&game, keys, round, note] {
+            if (round > 1) return PressInPump(game, keys, round - 1, note);
+            note();
+            game.Press(keys);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QKeyCombination)
+
+class THistoryTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Against the computer, a take-back returns to the person's move with the generator as it
+    // was, so the same move brings the same answer; the view shows that position whole.
+    void takeBackAndTheSameMoveAgain() {
+        TShownGame game;
+        QVERIFY(game.active);
+        game.form.SizeEdit().setValue(6);
+        game.form.StartNewGame();
+        const uint32_t startRandom = game.form.Game().RandomState();
+        const TGridPoint mine{5, 5};
+        game.Click(mine);
+        QCOMPARE(game.form.Game().Moves().size(), 2u);
+        const TGridPoint answer = game.form.Game().Moves()[1];
+
+        game.form.NewGameButton().setFocus();
+        game.Press(TakeBackKey);
+        const TGame& played = game.form.Game();
+        QVERIFY(played.Moves().empty());
+        QVERIFY(played.Board() == InitialBoard(6));
+        QCOMPARE(played.PlayerToMove(), 1);
+        QCOMPARE(played.RandomState(), startRandom);
+        QVERIFY(Underlined(game.form, 1) && !Underlined(game.form, 2));
+        QVERIFY(game.form.BoardPicture() == Drawing(InitialBoard(6), 6));
+        // The pointer still rests on the crossing, now free again and previewed.
+        QCOMPARE(game.form.Hovered(), mine);
+        QVERIFY(game.form.BoardView().Picture() == Previewed(game.form, mine));
+        QCOMPARE(game.form.BoardView().accessibleDescription(),
+                 TakenBackNotice({answer, mine}, 1) +
+                     DescribeBoard(played.Board(), 6, TGameStatus::Playing, 1, mine, {}));
+        QVERIFY(game.form.BoardView().accessibleDescription().startsWith(
+            QStringLiteral(u"Coups annul\u00e9s : joueur 2 (bleu) en")));
+
+        game.Click(mine);
+        QCOMPARE(played.Moves(), (std::vector<TGridPoint>{mine, answer}));
+    }
+
+    void takeBackAWinAndPlayItAgain_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::newRow("Ctrl+Shift+Z") << RedoKey;
+        QTest::newRow("Ctrl+Y") << OtherRedoKey;
+    }
+
+    // A won game taken back is in progress again, and playing the move again wins again with
+    // its message.
+    void takeBackAWinAndPlayItAgain() {
+        QFETCH(QKeyCombination, keys);
+        TShownGame game;
+        QVERIFY(game.active);
+        game.StartHumanGame(3);
+        game.PlayRedToTheBrinkOfAWin();
+        const TBoardGrid brink = game.form.Game().Board();
+        game.form.PlayMove({1, 5});
+        QCOMPARE(game.messages.size(), 1);
+        const QImage won = game.form.BoardPicture();
+
+        game.Press(TakeBackKey);
+        QVERIFY(game.form.Game().InProgress());
+        QVERIFY(game.form.Game().Board() == brink);
+        QCOMPARE(game.form.Game().PlayerToMove(), 1);
+        QVERIFY(game.form.BoardPicture() == Drawing(brink, 3));
+        QCOMPARE(game.form.PlayerLabel(1).accessibleDescription(), QStringLiteral(u"\u00e0 jouer"));
+
+        game.Press(keys);
+        QCOMPARE(game.messages, (QStringList{2, QStringLiteral(u"Le joueur 1 a gagn\u00e9 !")}));
+        QCOMPARE(game.form.Game().Status(), TGameStatus::Won);
+        QVERIFY(game.form.BoardPicture() == won);
+        QVERIFY(game.form.BoardView().accessibleDescription().startsWith(
+            QStringLiteral(u"Le joueur 1 (rouge) a gagn\u00e9.")));
+        // Nothing is left to play again.
+        game.Press(keys);
+        QCOMPARE(game.messages.size(), 2);
+    }
+
+    // The hint is the computer's choice at the strength, drawn on a copy of the generator: the
+    // cursor and the preview go there, and Space plays it; the game goes on as it would have
+    // without the hint.
+    void hintMovesTheCursorOnly() {
+        TShownGame hinted;
+        TWindowGame plain;
+        QVERIFY(hinted.active);
+        for (TMainWindow* form : {&hinted.form, &plain.form}) {
+            form->SizeEdit().setValue(7);
+            form->StrengthSlider().setValue(1500);
+            form->StartNewGame();
+        }
+        TGame copy = hinted.form.Game();
+        const TGridPoint expected = copy.ComputerChoice(1500);
+        const uint32_t random = hinted.form.Game().RandomState();
+
+        hinted.form.StrengthSlider().setFocus();
+        hinted.Press(HintKey);
+        QCOMPARE(hinted.form.Hint(), expected);
+        QCOMPARE(hinted.form.KeyCursor().at, expected);
+        QCOMPARE(hinted.form.Hovered(), expected);
+        QVERIFY(hinted.form.BoardView().Picture() == Previewed(hinted.form, expected));
+        QCOMPARE(hinted.form.Game().RandomState(), random);
+        QVERIFY(hinted.form.Game().Moves().empty());
+        QCOMPARE(hinted.form.StrengthSlider().value(), 1500);
+        const QString description = hinted.form.BoardView().accessibleDescription();
+        QVERIFY2(description.startsWith(QStringLiteral("Indice : (%1, %2). Au tour du joueur 1")
+                                            .arg(expected.x)
+                                            .arg(expected.y)),
+                 qPrintable(description));
+
+        hinted.Press(Qt::Key_Space);
+        plain.form.PlayMove(expected);
+        QCOMPARE(hinted.form.Game().Moves(), plain.form.Game().Moves());
+        QCOMPARE(hinted.form.Game().Moves().size(), 2u);
+        QCOMPARE(hinted.form.Game().RandomState(), plain.form.Game().RandomState());
+        QVERIFY(!hinted.form.Hint());
+    }
+
+    void keysInTurnControl_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::newRow("take back") << TakeBackKey;
+        QTest::newRow("play again") << RedoKey;
+        QTest::newRow("hint") << HintKey;
+    }
+
+    // A key that arrives in the event pump of turn control does nothing, though the person is
+    // to move: after the computer's answer, and after a press on a taken crossing with a move to
+    // play again. Once turn control has returned, the same key acts.
+    void keysInTurnControl() {
+        QFETCH(QKeyCombination, keys);
+        TShownGame game;
+        QVERIFY(game.active);
+        game.form.SizeEdit().setValue(5);
+        game.form.StartNewGame();
+        game.form.NewGameButton().setFocus();
+        QString atKey;
+        const auto pressLater = [&](int pumps) {
+            PressInPump(game, keys, pumps, [&] {
+                atKey = QStringLiteral("%1 moves, player %2")
+                            .arg(game.form.Game().Moves().size())
+                            .arg(game.form.Game().PlayerToMove());
+            });
+        };
+        pressLater(2);
+        game.form.PlayMove({3, 3});
+        QCOMPARE(atKey, QStringLiteral("2 moves, player 1"));
+        QCOMPARE(game.form.Game().Moves().size(), 2u);
+        QVERIFY(!game.form.Hint());
+
+        game.form.PlayMove({5, 5});
+        game.form.TakeBack();
+        QCOMPARE(game.form.Game().Moves().size(), 2u);
+        pressLater(1);
+        game.form.PlayMove({2, 0});
+        QCOMPARE(atKey, QStringLiteral("2 moves, player 1"));
+        QCOMPARE(game.form.Game().Moves().size(), 2u);
+        QVERIFY(game.form.Game().NextRedo());
+        QVERIFY(!game.form.Hint());
+        QVERIFY(
+            !game.form.BoardView().accessibleDescription().startsWith(QStringLiteral("Indice")));
+
+        game.Press(keys);
+        QVERIFY(game.form.Game().Moves().size() != 2u || game.form.Hint());
+    }
+
+    // The menu of the settings strip, opened over any of its controls but the size control,
+    // offers what can act now and greys the rest; its entries do what the keys do.
+    void settingsMenu() {
+        TShownGame game;
+        QVERIFY(game.active);
+        const QString takeBack = QStringLiteral("Annuler le coup"),
+                      redo = QStringLiteral(u"R\u00e9tablir le coup"),
+                      hint = QStringLiteral("Indice");
+        QMenu& menu = game.form.SettingsMenu();
+        QStringList texts, keys;
+        for (const QAction* entry : menu.actions()) {
+            texts << entry->text();
+            keys << entry->shortcuts().constFirst().toString() +
+                        (entry->shortcuts().size() > 1
+                             ? "|" + entry->shortcuts().constLast().toString()
+                             : QString());
+        }
+        QCOMPARE(texts, (QStringList{takeBack, redo, hint}));
+        QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H"}));
+
+        const auto entriesOver = [&](QWidget& control) {
+            // The size control's own menu runs a loop of its own until closed.
+            QTimer::singleShot(0, [] {
+                if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            });
+            RightClick(control);
+            const bool shown = menu.isVisible();
+            menu.close();
+            return shown ? EnabledEntries(game.form) : QStringList{"no menu"};
+        };
+        QCOMPARE(entriesOver(game.form.NewGameButton()), QStringList());
+        game.StartHumanGame(3);
+        QCOMPARE(entriesOver(game.form.PlayerLabel(1)), QStringList{hint});
+        game.form.PlayMove({3, 3});
+        QCOMPARE(entriesOver(game.form.StrengthSlider()), (QStringList{takeBack, hint}));
+        game.form.PlayMove({1, 1});
+        QCOMPARE(entriesOver(game.form.ComputerBox(1)), (QStringList{takeBack, hint}));
+        menu.actions()[0]->trigger();
+        QCOMPARE(game.form.Game().Moves().size(), 1u);
+        QCOMPARE(entriesOver(game.form.SettingsBox()), (QStringList{takeBack, redo, hint}));
+        menu.actions()[2]->trigger();
+        QVERIFY(game.form.Hint());
+        menu.actions()[1]->trigger();
+        QCOMPARE(game.form.Game().Moves().size(), 2u);
+        // The computer to move for player 2, and then both computers: nothing can act.
+        game.form.ComputerBox(1).setChecked(true);
+        QCOMPARE(entriesOver(game.form.NewGameButton()), (QStringList{takeBack, hint}));
+        game.form.ComputerBox(2).setChecked(true);
+        QVERIFY(!game.form.Game().InProgress());
+        QCOMPARE(entriesOver(game.form.NewGameButton()), QStringList());
+        // The size control keeps its own menu, and the board view's buttons play.
+        QCOMPARE(entriesOver(game.form.SizeEdit()), QStringList{"no menu"});
+        QCOMPARE(entriesOver(game.form.BoardView()), QStringList{"no menu"});
+    }
+
+    void focus_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"NewGameButton", "StrengthSlider", "Player1Computer",
+                                 "Player2Computer", "BoardView", "SizeEdit"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // The keys act wherever the focus is, but in the size control's text Ctrl+Z and
+    // Ctrl+Shift+Z undo and redo the typing.
+    void focus() {
+        QFETCH(QString, control);
+        TShownGame game;
+        QVERIFY(game.active);
+        game.StartHumanGame(4);
+        game.form.PlayMove({3, 3});
+        game.form.PlayMove({4, 4});
+        auto* focus = game.form.findChild<QWidget*>(control);
+        QVERIFY(focus);
+        focus->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focus);
+        const bool text = control == QStringLiteral("SizeEdit");
+        auto* line = game.form.SizeEdit().findChild<QLineEdit*>();
+        if (text) {
+            line->selectAll();
+            QTest::keyClicks(focus, QStringLiteral("7"));
+            QCOMPARE(line->text(), QStringLiteral("7"));
+        }
+
+        game.Press(TakeBackKey);
+        QCOMPARE(game.form.Game().Moves().size(), text ? 2u : 1u);
+        if (text) {
+            QCOMPARE(line->text(), QStringLiteral("4"));
+            game.Press(RedoKey);
+            QCOMPARE(line->text(), QStringLiteral("7"));
+            QCOMPARE(game.form.Game().Moves().size(), 2u);
+            game.form.TakeBack();
+        } else {
+            game.Press(RedoKey);
+            QCOMPARE(game.form.Game().Moves().size(), 2u);
+            game.Press(TakeBackKey);
+        }
+        QCOMPARE(game.form.Game().Moves().size(), 1u);
+        game.Press(OtherRedoKey);
+        QCOMPARE(game.form.Game().Moves().size(), 2u);
+        game.Press(HintKey);
+        QVERIFY(game.form.Hint());
+        QCOMPARE(QApplication::focusWidget(), &game.form.BoardView());
+    }
+};
+
+OFFSCREEN_TEST_MAIN(THistoryTest)
+#include "history_test.moc"
