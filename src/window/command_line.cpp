@@ -1,5 +1,7 @@
 #include "window/command_line.h"
 
+#include "version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTranslator>
@@ -75,7 +77,8 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
         return error(QStringLiteral("Argument inattendu « %1 ».").arg(extra.first()));
     if (parser.isSet(help)) return {0, parser.helpText(), {}};
-    if (parser.isSet(version)) return {0, name + QStringLiteral(" " TRIVONNES_VERSION "\n"), {}};
+    if (parser.isSet(version))
+        return {0, name + u' ' + QLatin1StringView(ProgramVersion) + u'\n', {}};
     return {};
 }
 

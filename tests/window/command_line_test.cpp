@@ -1,3 +1,4 @@
+#include "version.h"
 #include "window/command_line.h"
 
 #include <QtTest>
@@ -56,7 +57,7 @@ class TCommandLineTest : public QObject {
         QFETCH(QStringList, arguments);
         const TCommandLineAnswer answer = ReadCommandLine(QStringList{"trivonnes"} + arguments);
         QCOMPARE(answer.ExitStatus, 0);
-        QCOMPARE(answer.Output, QStringLiteral("trivonnes " TRIVONNES_VERSION "\n"));
+        QCOMPARE(answer.Output, "trivonnes " + QLatin1StringView(ProgramVersion) + u'\n');
         QCOMPARE(answer.Error, QString());
     }
 
