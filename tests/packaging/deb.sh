@@ -59,8 +59,11 @@ LIST
 grep -Eq '^-rwxr-xr-x .* \./usr/games/trivonnes$' <<< "$listing" ||
     fail "trivonnes is not executable"
 
-# What it installs, unpacked into a scratch folder.
+# What it installs, unpacked into a scratch folder. Its program reports the package's version,
+# less what a binary-only rebuild adds.
 dpkg-deb -x "$deb" "$work/root"
+said=$(env -u DISPLAY "$work/root/usr/games/trivonnes" --version)
+[[ $said == "trivonnes ${version%+b[0-9]*}" ]] || fail "the program says '$said', the package is at $version"
 bash "$here/metadata.sh" "$work/root" /usr "$version"
 bash "$here/start.sh" "$work/root" /usr
 echo "$name: $(basename "$deb") OK, $(stat -c %s "$deb") bytes, Depends: $depends"

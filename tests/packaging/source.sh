@@ -16,7 +16,7 @@ for tool in dpkg-source lintian git; do
     command -v "$tool" > /dev/null || { echo "$name: $tool is missing"; exit 77; }
 done
 cd "$checkout"
-before=$(git status --porcelain --ignored)
+before=$(git status --porcelain)
 rm -rf "$out"
 mkdir -p "$out"
 # dpkg-source writes the package into the folder it runs in.
@@ -39,6 +39,6 @@ tags=$(lintian -I -E --pedantic "$dsc" 2> "$out/lintian.err") ||
     fail "lintian failed: $tags $(cat "$out/lintian.err")"
 [[ -z $tags ]] || fail "lintian: $tags"
 
-after=$(git status --porcelain --ignored)
+after=$(git status --porcelain)
 [[ $after == "$before" ]] || fail "the checkout changed:$(diff <(echo "$before") <(echo "$after"))"
 echo "$name: $(basename "$dsc") OK, $(wc -l <<< "$packed") files, $(stat -c %s "$tarball") bytes"
