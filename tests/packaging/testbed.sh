@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Runs as root inside a fresh Debian root (script/autopkgtest makes it), as Debian's testbeds run
-# debian/tests: installs the package from DEB by apt with its Depends only and checks that its
-# program finds its libraries; installs each test's Depends from SOURCE/debian/tests/control and
-# runs the test from SOURCE as an ordinary user, failing on a non-zero status, or on anything
-# written to standard error unless allow-stderr; then purges the package and checks that nothing
-# of it is left.
+# Runs as root inside a fresh Debian root (script/autopkgtest makes it). First the package from
+# DEB alone, installed by apt with its Depends only: its program must find its libraries and
+# report the package's version. Then Debian's own autopkgtest, installed in the root, runs the
+# tests of SOURCE/debian/tests there (-- null: this root is the testbed) as an ordinary user.
+# Last the package is purged, and nothing of it may be left.
 set -euo pipefail
 source=$1 deb=$2
 say() { echo "testbed: $*"; }
@@ -25,52 +24,25 @@ say "installed $(basename "$deb") with its Depends only: $(($(installed) - befor
 program=/usr/games/trivonnes
 missing=$(ldd "$program" | grep 'not found' || true)
 [[ -z $missing ]] || fail "$program lacks libraries: $missing"
+version=$(dpkg-query -W -f='${Version}' trivonnes)
+said=$(env -u DISPLAY "$program" --version 2>&1) || fail "$program --version: $said"
+[[ $said == "trivonnes ${version%+b[0-9]*}" ]] || fail "$program says '$said', the package is $version"
 files=$(dpkg -L trivonnes)
 
-# One line a test: Tests|Depends|Restrictions, continuation lines joined.
-stanzas=$(awk '
-    function flush() { if (tests != "") print tests "|" depends "|" restrictions; tests = depends = restrictions = ""; field = "" }
-    /^[[:space:]]*$/ { flush(); next }
-    /^[[:space:]]/ { sub(/^[[:space:]]+/, " "); if (field == "Tests") tests = tests $0;
-                     else if (field == "Depends") depends = depends $0;
-                     else if (field == "Restrictions") restrictions = restrictions $0; next }
-    { field = $1; sub(/:$/, "", field); sub(/^[^:]*:[[:space:]]*/, "");
-      if (field == "Tests") tests = $0; else if (field == "Depends") depends = $0;
-      else if (field == "Restrictions") restrictions = $0 }
-    END { flush() }' "$source/debian/tests/control")
-[[ -n $stanzas ]] || fail "no test in debian/tests/control"
-
-useradd --create-home --shell /bin/bash tester
-while IFS='|' read -r tests depends restrictions; do
-    # "@" stands for the source's binary packages, which are installed already.
-    depends=$(sed 's/\(^\|,\)[[:space:]]*@[[:space:]]*\(,\|$\)/\1/; s/,[[:space:]]*$//' <<< "$depends")
-    [[ -z ${depends//[[:space:],]/} ]] || apt satisfy "$depends"
-    if [[ -n ${TRIVONNES_TESTBED_BREAK:-} ]]; then
-        dpkg --remove --force-depends "$TRIVONNES_TESTBED_BREAK" > /dev/null 2>&1 ||
-            fail "could not remove $TRIVONNES_TESTBED_BREAK"
-        say "removed $TRIVONNES_TESTBED_BREAK by force"
-    fi
-    for test in $tests; do
-        tmp=$(mktemp -d)
-        user=(setpriv --reuid=tester --regid=tester --init-groups)
-        home=/home/tester
-        if [[ $restrictions == *needs-root* ]]; then
-            user=() home=/root
-        else
-            chown tester: "$tmp"
-        fi
-        status=0
-        (cd "$source" && "${user[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/games \
-            HOME="$home" LC_ALL=C.UTF-8 AUTOPKGTEST_TMP="$tmp" ADTTMP="$tmp" \
-            "debian/tests/$test" > /tmp/test.out 2> /tmp/test.err) || status=$?
-        sed 's/^/testbed:   /' /tmp/test.out
-        sed 's/^/testbed:   stderr: /' /tmp/test.err
-        [[ $status -eq 0 ]] || fail "$test: exit status $status"
-        [[ ! -s /tmp/test.err || $restrictions == *allow-stderr* ]] || fail "$test: wrote to standard error"
-        say "$test: PASS"
-        rm -rf "$tmp"
-    done
-done <<< "$stanzas"
+apt install autopkgtest
+useradd --create-home tester
+# To see the tests fail: the shared libraries of that package deleted, which apt cannot see.
+if [[ -n ${TRIVONNES_TESTBED_BREAK:-} ]]; then
+    dpkg -L "$TRIVONNES_TESTBED_BREAK" | grep '\.so' | xargs rm -f
+    say "deleted the libraries of $TRIVONNES_TESTBED_BREAK"
+fi
+status=0
+autopkgtest --user tester "$deb" "$source/" -- null > /tmp/autopkgtest.log 2>&1 || status=$?
+# The checks' own lines, and autopkgtest's summary.
+sed -n '/^packaging_/p; /@@@@ summary/,/^autopkgtest \[/{/^autopkgtest \[/!p}' /tmp/autopkgtest.log |
+    sed 's/^/testbed:   /'
+[[ $status -eq 0 ]] || fail "autopkgtest exited with $status: $(tail -n 30 /tmp/autopkgtest.log)"
+say "autopkgtest passed"
 
 apt purge trivonnes
 [[ $(dpkg-query -W -f='${db:Status-Abbrev}' trivonnes 2> /dev/null) =~ ^(un)?[[:space:]]*$ ]] ||
