@@ -28,7 +28,7 @@ tarball=$out/trivonnes_$version.tar.xz
 [[ -f $dsc && -f $tarball ]] || fail "no $(basename "$dsc") and $(basename "$tarball")"
 
 # The tarball's files, less the folder they sit in, against the checkout's.
-packed=$(tar -tf "$tarball" | grep -v '/$' | sed 's|^[^/]*/||' | sort)
+packed=$(tar -tf "$tarball" | sed '/\/$/d; s|^[^/]*/||' | sort)
 own=$(git ls-files --cached --others --exclude-standard |
     while IFS= read -r file; do if [[ -e $file ]]; then echo "$file"; fi; done |
     grep -Ev '(^|/)\.git(ignore|attributes|modules)$' | sort)
