@@ -12,9 +12,10 @@ fail() {
     exit 1
 }
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8
+logs=$(mktemp -d)
 apt() {
-    apt-get -y -q -o APT::Install-Recommends=false "$@" > /tmp/apt.log 2>&1 ||
-        fail "apt-get $*: $(tail -n 20 /tmp/apt.log)"
+    apt-get -y -q -o APT::Install-Recommends=false "$@" > "$logs/apt.log" 2>&1 ||
+        fail "apt-get $*: $(tail -n 20 "$logs/apt.log")"
 }
 installed() { dpkg-query -W -f='${db:Status-Abbrev}\n' | grep -c '^ii'; }
 
@@ -37,11 +38,11 @@ if [[ -n ${TRIVONNES_TESTBED_BREAK:-} ]]; then
     say "deleted the libraries of $TRIVONNES_TESTBED_BREAK"
 fi
 status=0
-autopkgtest --user tester "$deb" "$source/" -- null > /tmp/autopkgtest.log 2>&1 || status=$?
+autopkgtest --user tester "$deb" "$source/" -- null > "$logs/autopkgtest.log" 2>&1 || status=$?
 # The checks' own lines, and autopkgtest's summary.
-sed -n '/^packaging_/p; /@@@@ summary/,/^autopkgtest \[/{/^autopkgtest \[/!p}' /tmp/autopkgtest.log |
+sed -n '/^packaging_/p; /@@@@ summary/,/^autopkgtest \[/{/^autopkgtest \[/!p}' "$logs/autopkgtest.log" |
     sed 's/^/testbed:   /'
-[[ $status -eq 0 ]] || fail "autopkgtest exited with $status: $(tail -n 30 /tmp/autopkgtest.log)"
+[[ $status -eq 0 ]] || fail "autopkgtest exited with $status: $(tail -n 30 "$logs/autopkgtest.log")"
 say "autopkgtest passed"
 
 apt purge trivonnes
@@ -52,7 +53,8 @@ left=$(while IFS= read -r path; do
         echo "$path"
     fi
 done <<< "$files"
-find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /tmp -o -path /srv/testbed \) \
-    -prune -o -name '*trivonnes*' -print)
+# Scratch folders, the tests' copy of the sources among them, are not the package's.
+find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path "$(dirname "$logs")" \
+    -o -path "$(dirname "$source")" \) -prune -o -name '*trivonnes*' -print)
 [[ -z $left ]] || fail "left after the purge: $left"
 say "purged, nothing left"
