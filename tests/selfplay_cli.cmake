@@ -1,10 +1,25 @@
 # Checks the self-play tool's output and its refusals. Run with -DTOOL=<path>.
-function(run expected_code)
-    execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
-                    ERROR_VARIABLE err)
+# Lists keep their empty elements (CMP0007), as the case of an empty value needs.
+cmake_policy(VERSION 3.25)
+
+# Runs the tool with the elements of the list ARGS as its arguments. An unquoted ${ARGS} would
+# drop an empty element, so each goes into the command as a bracket argument of its own.
+function(run_list expected_code args)
+    set(quoted "")
+    foreach(arg IN LISTS args)
+        string(APPEND quoted " [==[${arg}]==]")
+    endforeach()
+    cmake_language(EVAL CODE "execute_process(COMMAND [==[${TOOL}]==]${quoted}
+        RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)")
     if(NOT code EQUAL expected_code)
-        message(FATAL_ERROR "'${ARGN}' exited with ${code}, not ${expected_code}: ${err}")
+        message(FATAL_ERROR "'${args}' exited with ${code}, not ${expected_code}: ${err}")
     endif()
+    set(out "${out}" PARENT_SCOPE)
+    set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(run expected_code)
+    run_list(${expected_code} "${ARGN}")
     set(out "${out}" PARENT_SCOPE)
     set(err "${err}" PARENT_SCOPE)
 endfunction()
@@ -39,7 +54,7 @@ endif()
 
 foreach(bad "--size;2" "--size;11" "--strength;499" "--strength;4001" "--games;0"
             "--games;1001" "--size;ten" "--size;5x" "--size" "--games;" "--colour;red" "extra")
-    run(2 ${bad})
+    run_list(2 "${bad}")
     string(REGEX MATCHALL "\n" newlines "${err}")
     list(LENGTH newlines n)
     if(NOT n EQUAL 1 OR out)

@@ -54,13 +54,23 @@ expected=$(sort << 'LIST'
 ./usr/share/metainfo/org.trivonnes.trivonnes.metainfo.xml
 LIST
 )
+# A binary-only rebuild's changelog entry goes into a file of its own, named after the
+# architecture.
+if [[ $version =~ \+b[0-9]+$ ]]; then
+    expected=$(sort <<< "$expected
+./usr/share/doc/trivonnes/changelog.$(field Architecture).gz")
+fi
 [[ $files == "$expected" ]] ||
     fail "package contents differ:$(diff <(echo "$expected") <(echo "$files"))"
 grep -Eq '^-rwxr-xr-x .* \./usr/games/trivonnes$' <<< "$listing" ||
     fail "trivonnes is not executable"
 
-# What it installs, unpacked into a scratch folder.
+# What it installs, unpacked into a scratch folder. Its program and AppStream data give the
+# package's version, less what a binary-only rebuild adds.
 dpkg-deb -x "$deb" "$work/root"
-bash "$here/metadata.sh" "$work/root" /usr "$version"
+source_version=${version%+b[0-9]*}
+said=$(env -u DISPLAY "$work/root/usr/games/trivonnes" --version)
+[[ $said == "trivonnes $source_version" ]] || fail "the program says '$said', the package is at $version"
+bash "$here/metadata.sh" "$work/root" /usr "$source_version"
 bash "$here/start.sh" "$work/root" /usr
 echo "$name: $(basename "$deb") OK, $(stat -c %s "$deb") bytes, Depends: $depends"

@@ -2,6 +2,8 @@
 
 #include "window/desktop/display_check.h"
 
+#include "version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTranslator>
@@ -80,7 +82,8 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
         return error(QStringLiteral(u"argument inattendu «\u00a0%1\u00a0».").arg(extra.first()));
     if (parser.isSet(help)) return {0, parser.helpText(), {}};
-    if (parser.isSet(version)) return {0, name + QStringLiteral(" " TRIVONNES_VERSION "\n"), {}};
+    if (parser.isSet(version))
+        return {0, name + u' ' + QLatin1StringView(ProgramVersion) + u'\n', {}};
     return {};
 }
 

@@ -1,3 +1,4 @@
+#include "version.h"
 #include "window/desktop/command_line.h"
 #include "window/desktop/display_check.h"
 
@@ -111,7 +112,7 @@ class TCommandLineTest : public QObject {
         QFETCH(QStringList, arguments);
         const TCommandLineAnswer answer = ReadCommandLine(QStringList{"trivonnes"} + arguments);
         QCOMPARE(answer.ExitStatus, 0);
-        QCOMPARE(answer.Output, QStringLiteral("trivonnes " TRIVONNES_VERSION "\n"));
+        QCOMPARE(answer.Output, "trivonnes " + QLatin1StringView(ProgramVersion) + u'\n');
         QCOMPARE(answer.Error, QString());
     }
 
