@@ -64,17 +64,41 @@ class TCommandLineTest : public QObject {
     void refused_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("error");
-        QTest::newRow("unknown") << QStringList{"--bogus"} << "Option inconnue « bogus ».";
-        QTest::newRow("two unknown") << QStringList{"-x", "--y"} << "Options inconnues : x, y.";
+        QTest::newRow("unknown") << QStringList{"--bogus"} << "option inconnue « bogus ».";
+        QTest::newRow("two unknown") << QStringList{"-x", "--y"} << "options inconnues : x, y.";
         QTest::newRow("short options run together")
-            << QStringList{"-hv"} << "Option inconnue « hv ».";
+            << QStringList{"-hv"} << "option inconnue « hv ».";
         QTest::newRow("unknown beside help")
-            << QStringList{"--help", "--bogus"} << "Option inconnue « bogus ».";
-        QTest::newRow("an argument") << QStringList{"partie"} << "Argument inattendu « partie ».";
+            << QStringList{"--help", "--bogus"} << "option inconnue « bogus ».";
+        QTest::newRow("an argument") << QStringList{"partie"} << "argument inattendu « partie ».";
         QTest::newRow("toolkit option without its value")
-            << QStringList{"-platform"} << "Valeur manquante après « -platform ».";
+            << QStringList{"-platform"} << "valeur manquante après « -platform ».";
         QTest::newRow("help with a value")
-            << QStringList{"--help=oui"} << "Valeur inattendue après « --help ».";
+            << QStringList{"--help=oui"} << "valeur inattendue après « --help ».";
+
+        // Long and many: a short, marked prefix of each, the first three, then how many more.
+        const QString forty(40, u'a');
+        QTest::newRow("long unknown option") << QStringList{"--" + forty + QString(100'000, u'b')}
+                                             << "option inconnue « " + forty + "… ».";
+        QTest::newRow("unknown option of exactly the length quoted")
+            << QStringList{"--" + forty} << "option inconnue « " + forty + " ».";
+        QStringList manyOptions;
+        for (int i = 1; i <= 100'000; ++i) manyOptions << QStringLiteral("-o%1").arg(i);
+        QTest::newRow("many unknown options")
+            << manyOptions << "options inconnues : o1, o2, o3 et 99997 autres.";
+        QTest::newRow("four unknown options, one long")
+            << QStringList{"-a", "-" + forty + "b", "-c", "-d"}
+            << "options inconnues : a, " + forty + "…, c et 1 autre.";
+        QTest::newRow("long argument")
+            << QStringList{forty + "b"} << "argument inattendu « " + forty + "… ».";
+        QTest::newRow("many arguments") << QStringList{"un", "deux", "trois", "quatre", "cinq"}
+                                        << "arguments inattendus : « un », « deux », « trois » "
+                                           "et 2 autres.";
+        QTest::newRow("a line break in an argument")
+            << QStringList{"une\nautre\tligne"} << "argument inattendu « une?autre?ligne ».";
+        QTest::newRow("not cut inside a character")
+            << QStringList{QString(39, u'a') + QString::fromUtf8("\U0001F600") + "b"}
+            << "argument inattendu « " + QString(39, u'a') + "… ».";
     }
     void refused() {
         QFETCH(QStringList, arguments);
