@@ -100,6 +100,9 @@ TMainWindow::TMainWindow() : showWinnerMessage_(ShowWinnerMessage) {
 void TMainWindow::BuildWindow() {
     InstallAccessibleRoles();
     setWindowTitle(QStringLiteral("Le jeu des trivonnes"));
+    // The game is French only and its controls are placed by hand: left to right whatever the
+    // application's direction (Qt's -reverse would mirror the drawing inside each control).
+    setLayoutDirection(Qt::LeftToRight);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(474, 528);

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# The main window and the winner message centred on the screen in the real window, first without
+# The main window and the winner message placed on the screen in the real window, first without
 # a window manager, then under Openbox, which frames them (a title bar above, thin borders) and
 # honours the position that a program asks for. Each time the window with its frame must lie in
-# the middle of the screen, and must have been there from the moment it was mapped: the log of
-# the root window's children, kept by xev, shows it nowhere else once mapped. Each run ends with
-# the message answered and a close as from the close box, after which the program must end with
-# status 0.
+# the middle of the screen along each axis where it fits, and along one where it does not, start
+# at the screen's edge, so that its title bar and settings strip are on the screen; and it must
+# have been there from the moment it was mapped: the log of the root window's children, kept by
+# xev, shows it nowhere else once mapped. Each run ends with the message answered and a close as
+# from the close box, after which the program must end with status 0.
+# Usage: centring.sh PROGRAM DRIVE_WINDOW [WIDTHxHEIGHT [SCALE]], the screen's size and Qt's
+# scale factor.
 set -euo pipefail
 program=$1
 drive=$2
+screen=${3:-}
+scale=${4:-}
 
-name=centring
+name="centring ${screen:-1280x1024} x${scale:-1}"
 tools=(xprop xwininfo xev openbox)
 source "$(dirname "$0")/xvfb.sh"
 
@@ -72,9 +77,22 @@ positions_once_mapped() {
         }' | uniq
 }
 
-# The window, its frame included, in the middle of the screen to within half a pixel, and never
-# elsewhere once mapped. With a window manager the frame must be larger than the window.
-expect_centred() {
+# Along one axis: the frame's start and extent on the screen's of the given extent, in device
+# pixels. Centred to within half of the window's pixel where it fits, else at the screen's edge,
+# or less than one of the window's pixels inside it when the frame's margin is not a whole one.
+placed_along() {
+    local start=$1 extent=$2 screen_extent=$3
+    if ((extent <= screen_extent)); then
+        local d=$((2 * start + extent - screen_extent))
+        ((d * d <= scale * scale))
+    else
+        ((start >= 0 && start < scale))
+    fi
+}
+
+# The window, its frame included, placed as above, and never elsewhere once mapped. With a
+# window manager the frame must be larger than the window.
+expect_placed() {
     local what=$1 window=$2 framed=$3 outer
     outer=$(outer_window "$window")
     geometry "$window"
@@ -84,14 +102,13 @@ expect_centred() {
         [[ $outer != $(printf '0x%x' "$window") && "${width}x$height" != "$inner" ]] ||
             fail "$what: no frame around the ${inner} window"
     fi
-    local dx=$((2 * x + width - screen_width)) dy=$((2 * y + height - screen_height))
-    ((dx * dx <= 1 && dy * dy <= 1)) ||
-        fail "$what: ${width}x$height at $x,$y, off the middle of the screen by ($dx/2, $dy/2)"
+    placed_along "$x" "$width" "$screen_width" && placed_along "$y" "$height" "$screen_height" ||
+        fail "$what: ${width}x$height at $x,$y on a screen of ${screen_width}x$screen_height"
     sync_log
     local seen
     seen=$(positions_once_mapped "$outer")
     [[ $seen == "($x,$y)" ]] || fail "$what: seen at $(echo $seen) once mapped, not only at ($x,$y)"
-    echo "$name: $what centred, ${width}x$height at $x,$y"
+    echo "$name: $what placed, ${width}x$height at $x,$y"
 }
 
 # Under a window manager the window is settled once it is reparented into a frame that has its
@@ -100,10 +117,10 @@ framed() { [[ $(parent_of "$1") != "$root" ]] && xprop -id "$1" _NET_FRAME_EXTEN
 
 # Both players computers, size 3 and the lowest strength, a new game: the winner message soon.
 winner_message() {
-    xdotool mousemove --window "$window" 420 35 click 1 key ctrl+a type 3
-    xdotool mousemove --window "$window" 300 88 click 1 key Home
+    xdotool mousemove --window "$window" "$(px 420)" "$(px 35)" click 1 key ctrl+a type 3
+    xdotool mousemove --window "$window" "$(px 300)" "$(px 88)" click 1 key Home
     tick_player1_computer
-    xdotool mousemove --window "$window" 292 36 click 1
+    xdotool mousemove --window "$window" "$(px 292)" "$(px 36)" click 1
     find_window box 10 "^$(basename "$program")\$" "the winner message"
 }
 
@@ -112,7 +129,7 @@ message_gone() { [[ -z $(xdotool search --onlyvisible --name "^$(basename "$prog
 # Answers the winner message, then closes the main window as from its close box: the program
 # must end with status 0.
 end_program() {
-    xdotool mousemove --window "$box" 20 20 key Return
+    xdotool mousemove --window "$box" "$(px 20)" "$(px 20)" key Return
     poll 10 message_gone || fail "Return did not answer the winner message within 10 s"
     "$drive" "$window" close
     poll 10 eval '! kill -0 "$pid" 2> /dev/null' || fail "the program did not end within 10 s of the close"
@@ -123,9 +140,9 @@ end_program() {
 
 begin_run
 start_program
-expect_centred "without a window manager, the main window" "$window" no
+expect_placed "without a window manager, the main window" "$window" no
 winner_message
-expect_centred "without a window manager, the winner message" "$box" no
+expect_placed "without a window manager, the winner message" "$box" no
 end_program
 
 XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work openbox --sm-disable --startup "touch $work/openbox-ready" \
@@ -136,9 +153,9 @@ poll 10 test -e "$work/openbox-ready" || fail "Openbox did not start within 10 s
 begin_run
 start_program
 poll 10 framed "$window" || fail "Openbox did not frame the main window within 10 s"
-expect_centred "under Openbox, the main window" "$window" yes
+expect_placed "under Openbox, the main window" "$window" yes
 winner_message
 poll 10 framed "$box" || fail "Openbox did not frame the winner message within 10 s"
-expect_centred "under Openbox, the winner message" "$box" yes
+expect_placed "under Openbox, the winner message" "$box" yes
 end_program
 echo "$name: passed"

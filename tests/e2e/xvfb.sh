@@ -1,6 +1,9 @@
 # Sourced by the real-window tests: a private Xvfb server for this test alone, a scratch folder,
 # and the helpers below. Set `name`, `tools` (the commands needed besides Xvfb, xdotool, import
-# and convert), `program` and `drive` (the drive_window tool) first.
+# and convert), `program` and `drive` (the drive_window tool) first, and optionally `screen`
+# (WIDTHxHEIGHT, 1280x1024 by default) and `scale` (Qt's whole scale factor, 1 by default).
+screen=${screen:-1280x1024}
+scale=${scale:-1}
 for tool in Xvfb xdotool import convert "${tools[@]}"; do
     command -v "$tool" > /dev/null || { echo "$name: $tool is missing"; exit 77; }
 done
@@ -29,11 +32,14 @@ poll() {
 
 # Xvfb picks a free display and writes its number to descriptor 3. No reset when the last
 # client leaves: the next program could not connect during one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$work/display" 2> "$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3> "$work/display" 2> "$work/xvfb.log" &
 pids+=($!)
 poll 10 test -s "$work/display" || fail "Xvfb did not start within 10 s: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
+if [[ $scale != 1 ]]; then export QT_SCALE_FACTOR=$scale; else unset QT_SCALE_FACTOR; fi
+# The window's device pixels for a length in its own pixels.
+px() { echo $(($1 * scale)); }
 # Under LeakSanitizer, ignore what the system libraries keep.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
 
@@ -55,9 +61,10 @@ pixel() {
 }
 # The centre of player 1's red circle is painted red by the window's first paint; before it,
 # a screenshot shows whatever the server holds.
-painted() { shot && [[ $(pixel 86 47) == 255,0,0 ]]; }
+painted() { shot && [[ $(pixel "$(px 86)" "$(px 47)") == 255,0,0 ]]; }
 # Player 1's "Ordinateur" box: its mark darkens it; hovering does not change it.
-player1_computer_ticked() { shot && (($(convert "$work/shot.png" -crop 13x13+98+39 +repage -colorspace gray \
+player1_computer_ticked() { shot && (($(convert "$work/shot.png" \
+    -crop "$(px 13)x$(px 13)+$(px 98)+$(px 39)" +repage -colorspace gray \
     -format "%[fx:round(mean*1000)]" info:) < 880)); }
 
 # Starts the program and waits for its window and the window's first paint: sets pid and window.
@@ -71,7 +78,7 @@ start_program() {
 
 # Ticks player 1's box with one click, so that player 1 is a computer too.
 tick_player1_computer() {
-    xdotool mousemove --window "$window" 106 47 click 1
+    xdotool mousemove --window "$window" "$(px 106)" "$(px 47)" click 1
     poll 5 player1_computer_ticked || fail "player 1's box was not ticked within 5 s of a click on it"
 }
 

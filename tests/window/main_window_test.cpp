@@ -117,6 +117,7 @@ class TMainWindowTest : public QObject {
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(form.geometry().center(), form.screen()->availableGeometry().center());
+        QCOMPARE(form.layoutDirection(), Qt::LeftToRight);
         QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
         QCOMPARE(form.font().pixelSize(), 11);
         QCOMPARE(form.font().families().value(0), QStringLiteral("Verdana"));
@@ -199,6 +200,29 @@ class TMainWindowTest : public QObject {
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
             QCOMPARE(button->text(), caption);
         }
+    }
+
+    // Qt's -reverse makes the application right to left: the window and the winner message are
+    // drawn as without it, control by control (a mirrored check box or slider is drawn in place).
+    void reverseChangesNothing() {
+        const Qt::LayoutDirection given = QApplication::layoutDirection();
+        const auto restore = qScopeGuard([given] { QApplication::setLayoutDirection(given); });
+        const auto pictures = [](Qt::LayoutDirection direction) {
+            QApplication::setLayoutDirection(direction);
+            TMainWindow form;
+            QImage message;
+            TMessageBoxShown answer([&](QMessageBox& box) {
+                QMetaObject::invokeMethod(&box, [&] { message = box.grab().toImage(); });
+                QueueOk(box);
+            });
+            ShowWinnerMessage(Player1Wins);
+            return std::pair{form.grab().toImage(), message};
+        };
+        const auto [window, message] = pictures(Qt::LeftToRight);
+        const auto [reversedWindow, reversedMessage] = pictures(Qt::RightToLeft);
+        QVERIFY(!message.isNull());
+        QVERIFY(reversedWindow == window);
+        QVERIFY(reversedMessage == message);
     }
 
     void tabOrder() {

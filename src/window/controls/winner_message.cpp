@@ -15,6 +15,8 @@ QString ProgramTitle(const QString& filePath) {
 
 void ShowWinnerMessage(const QString& text) {
     QMessageBox box;
+    // Left to right like the main window, whatever the application's direction.
+    box.setLayoutDirection(Qt::LeftToRight);
     box.setWindowTitle(ProgramTitle(QCoreApplication::applicationFilePath()));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);

@@ -6,14 +6,21 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// The window's geometry that puts its frame in the middle of the screen.
-QRect CentredGeometry(const QWidget& window, QMargins frame) {
-    QRect outer(QPoint(), window.size().grownBy(frame));
-    outer.moveCenter(window.screen()->availableGeometry().center());
-    return {outer.topLeft() + QPoint(frame.left(), frame.top()), window.size()};
+// The window's start along one axis: its frame centred on the area, but never starting before
+// the area, rounded up where the margin before the window is not a whole pixel.
+int WindowStart(int length, qreal before, qreal after, int areaStart, int areaLength) {
+    const qreal centred = areaStart + (areaLength - (before + length + after)) / 2 + before;
+    return std::max(qRound(centred), int(std::ceil(areaStart + before)));
+}
+
+QRect PlacedGeometry(const QWidget& window, QMarginsF frame) {
+    return {WindowPosition(window.size(), frame, window.screen()->availableGeometry()),
+            window.size()};
 }
 
 // Watches the widget's first show for its native window, and the native window's first show,
@@ -35,7 +42,7 @@ class TCentring : public QObject {
             native->installEventFilter(this);
         } else if (watched == native) {
             native->removeEventFilter(this);
-            Window.setGeometry(CentredGeometry(Window, FrameExtents(*native)));
+            Window.setGeometry(PlacedGeometry(Window, FrameExtents(*native)));
             deleteLater();
         }
         return false;
@@ -47,10 +54,17 @@ class TCentring : public QObject {
 
 } // namespace
 
+QPoint WindowPosition(QSize window, QMarginsF frame, QRect available) {
+    return {WindowStart(window.width(), frame.left(), frame.right(), available.left(),
+                        available.width()),
+            WindowStart(window.height(), frame.top(), frame.bottom(), available.top(),
+                        available.height())};
+}
+
 void CentreOnScreen(QWidget& window) {
     // A geometry rather than a position: the position given is the window's own, not its
     // frame's, so the window manager is asked to keep it where it is put (static gravity).
-    window.setGeometry(CentredGeometry(window, {}));
+    window.setGeometry(PlacedGeometry(window, {}));
     new TCentring(window);
 }
 

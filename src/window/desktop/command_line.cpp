@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTranslator>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -44,6 +45,49 @@ constexpr std::array toolkitValueOptions{
     "display",         "geometry",           "style",         "stylesheet"};
 constexpr std::array toolkitFlagOptions{"reverse", "widgetcount"};
 
+// An error quotes this much of an offending argument, and this many of several, so that its
+// line stays short whatever the command line holds.
+constexpr qsizetype QuotedLength = 40;
+constexpr qsizetype QuotedCount = 3;
+
+// The argument as an error quotes it: its first characters, marked "…" when cut, control
+// characters shown as "?" so that the error stays on one line.
+QString Shortened(const QString& argument) {
+    qsizetype length = std::min(argument.size(), QuotedLength);
+    // A character outside the basic plane is not cut in half.
+    if (length < argument.size() && length > 0 && argument[length - 1].isHighSurrogate()) --length;
+    QString shown = argument.left(length);
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control) c = u'?';
+    return length < argument.size() ? shown + u'…' : shown;
+}
+
+// The first few of the arguments, each shortened and passed through the format, joined with
+// commas, then how many more there are.
+QString FirstFew(const QStringList& arguments, const QString& format) {
+    QStringList shown;
+    for (const QString& argument : arguments.first(std::min(arguments.size(), QuotedCount)))
+        shown << format.arg(Shortened(argument));
+    QString list = shown.join(QStringLiteral(", "));
+    if (const qsizetype more = arguments.size() - shown.size(); more > 0)
+        list += QStringLiteral(" et %1 %2")
+                    .arg(more)
+                    .arg(more == 1 ? QStringLiteral("autre") : QStringLiteral("autres"));
+    return list;
+}
+
+// The parser's error, with the unknown options shortened: the parser's own text quotes them
+// whole.
+QString ParserError(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) return parser.errorText();
+    if (unknown.size() == 1)
+        return QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.")
+            .arg(Shortened(unknown.first()));
+    return QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
+        .arg(FirstFew(unknown, QStringLiteral("%1")));
+}
+
 } // namespace
 
 TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
@@ -78,9 +122,13 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     auto error = [&](const QString& text) {
         return TCommandLineAnswer{2, {}, name + QStringLiteral(u"\u00a0: ") + text + u'\n'};
     };
-    if (!parser.parse(arguments)) return error(parser.errorText());
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return error(QStringLiteral(u"argument inattendu «\u00a0%1\u00a0».").arg(extra.first()));
+    if (!parser.parse(arguments)) return error(ParserError(parser));
+    const QStringList extra = parser.positionalArguments();
+    if (extra.size() == 1)
+        return error(QStringLiteral(u"argument inattendu «\u00a0%1\u00a0».").arg(Shortened(extra.first())));
+    if (extra.size() > 1)
+        return error(QStringLiteral(u"arguments inattendus\u00a0: %1.")
+                         .arg(FirstFew(extra, QStringLiteral(u"«\u00a0%1\u00a0»"))));
     if (parser.isSet(help)) return {0, parser.helpText(), {}};
     if (parser.isSet(version))
         return {0, name + u' ' + QLatin1StringView(ProgramVersion) + u'\n', {}};

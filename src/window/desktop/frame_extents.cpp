@@ -122,7 +122,7 @@ std::optional<QMargins> AskWindowManager(const char* displayName, xcb_window_t w
 
 } // namespace
 
-QMargins FrameExtents(QWindow& window) {
+QMarginsF FrameExtents(QWindow& window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // A window manager that let the wait run out once is not asked again.
     static bool answers = true;
@@ -132,8 +132,5 @@ QMargins FrameExtents(QWindow& window) {
         AskWindowManager(displayName, static_cast<xcb_window_t>(window.winId()));
     answers = extents.has_value();
     // The window manager counts device pixels, the toolkit device-independent ones.
-    const qreal ratio = window.devicePixelRatio();
-    const QMargins m = extents.value_or(QMargins());
-    return QMargins(qRound(m.left() / ratio), qRound(m.top() / ratio), qRound(m.right() / ratio),
-                    qRound(m.bottom() / ratio));
+    return QMarginsF(extents.value_or(QMargins())) / window.devicePixelRatio();
 }

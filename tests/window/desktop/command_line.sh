@@ -36,6 +36,18 @@ run QT_QPA_PLATFORM=xcb -- --bogus
 [[ $status == 2 && -z $out && $err == "trivonnes$nbsp: option inconnue «${nbsp}bogus$nbsp»." ]] ||
     fail "--bogus: status $status, out '$out', err '$err'"
 
+# A 100 kB argument, then 100,000 unknown options: one short line each.
+forty=$(printf 'a%.0s' {1..40})
+run QT_QPA_PLATFORM=xcb -- "$forty$(head -c 100000 /dev/zero | tr '\0' b)"
+[[ $status == 2 && -z $out &&
+    $err == "trivonnes$nbsp: argument inattendu «$nbsp$forty…$nbsp»." ]] ||
+    fail "a 100 kB argument: status $status, out '$out', err '${err:0:200}'"
+mapfile -t options < <(seq -f '-o%g' 100000)
+run QT_QPA_PLATFORM=xcb -- "${options[@]}"
+[[ $status == 2 && -z $out &&
+    $err == "trivonnes$nbsp: options inconnues$nbsp: o1, o2, o3 et 99997 autres." ]] ||
+    fail "100,000 unknown options: status $status, out '$out', err '${err:0:200}'"
+
 # No display set, then one that nothing serves: Xvfb in these tests takes the lowest free number.
 cannot="la fenêtre du jeu ne peut pas s'ouvrir."
 run --

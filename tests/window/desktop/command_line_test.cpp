@@ -133,6 +133,31 @@ class TCommandLineTest : public QObject {
             << QStringList{"-platform"} << French("valeur manquante après « -platform ».");
         QTest::newRow("help with a value")
             << QStringList{"--help=oui"} << French("valeur inattendue après « --help ».");
+
+        // Long and many: a short, marked prefix of each, the first three, then how many more.
+        const QString forty(40, u'a');
+        QTest::newRow("long unknown option")
+            << QStringList{"--" + forty + QString(100'000, u'b')}
+            << French("option inconnue « ") + forty + French("… ».");
+        QTest::newRow("unknown option of exactly the length quoted")
+            << QStringList{"--" + forty} << French("option inconnue « ") + forty + French(" ».");
+        QStringList manyOptions;
+        for (int i = 1; i <= 100'000; ++i) manyOptions << QStringLiteral("-o%1").arg(i);
+        QTest::newRow("many unknown options")
+            << manyOptions << French("options inconnues : o1, o2, o3 et 99997 autres.");
+        QTest::newRow("four unknown options, one long")
+            << QStringList{"-a", "-" + forty + "b", "-c", "-d"}
+            << French("options inconnues : a, ") + forty + French("…, c et 1 autre.");
+        QTest::newRow("long argument")
+            << QStringList{forty + "b"} << French("argument inattendu « ") + forty + French("… ».");
+        QTest::newRow("many arguments")
+            << QStringList{"un", "deux", "trois", "quatre", "cinq"}
+            << French("arguments inattendus : « un », « deux », « trois » et 2 autres.");
+        QTest::newRow("a line break in an argument")
+            << QStringList{"une\nautre\tligne"} << French("argument inattendu « une?autre?ligne ».");
+        QTest::newRow("not cut inside a character")
+            << QStringList{QString(39, u'a') + QString::fromUtf8("\U0001F600") + "b"}
+            << French("argument inattendu « ") + QString(39, u'a') + French("… ».");
     }
     void refused() {
         QFETCH(QStringList, arguments);

@@ -1,0 +1,51 @@
+#include "window/desktop/centring.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Read by gtest in QPoint's own namespace when a comparison fails.
+inline void PrintTo(QPoint p, std::ostream* out) {
+    *out << '(' << p.x() << ", " << p.y() << ')';
+}
+
+namespace {
+
+struct TPlacementCase {
+    const char* what;
+    QSize window;
+    QMarginsF frame;
+    QRect available;
+    QPoint expected;
+};
+
+TEST(WindowPosition, CentresWhatFitsAndKeepsTheFramesTopLeftOnTheScreen) {
+    const QSize form(474, 528);
+    const QMarginsF openbox(1, 20, 1, 1);
+    // Openbox's frame in the window's pixels at twice the scale.
+    const QMarginsF halved(0.5, 10, 0.5, 0.5);
+    const TPlacementCase cases[] = {
+        {"no frame, fits", form, {}, {0, 0, 1280, 1024}, {403, 248}},
+        {"framed, fits", form, openbox, {0, 0, 1280, 1024}, {403, 258}},
+        {"fits exactly", {798, 459}, openbox, {0, 0, 800, 480}, {1, 20}},
+        {"too tall: centred across, at the top", form, openbox, {0, 0, 800, 480}, {163, 20}},
+        {"too wide: at the left, centred down", {900, 300}, {}, {0, 0, 800, 480}, {0, 90}},
+        {"too wide and too tall", form, openbox, {0, 0, 427, 341}, {1, 20}},
+        {"half-pixel margins, too tall: the frame not cut",
+         form,
+         halved,
+         {0, 0, 683, 384},
+         {105, 10}},
+        {"half-pixel margins, too wide: rounded inwards",
+         {700, 100},
+         halved,
+         {0, 0, 683, 384},
+         {1, 147}},
+        {"half-pixel margins, fits", {172, 72}, halved, {0, 0, 683, 384}, {256, 161}},
+        {"below a panel", form, openbox, {0, 30, 800, 450}, {163, 50}},
+        {"on a second screen", form, {}, {1280, 0, 683, 384}, {1385, 0}},
+    };
+    for (const TPlacementCase& c : cases)
+        EXPECT_EQ(WindowPosition(c.window, c.frame, c.available), c.expected) << c.what;
+}
+
+} // namespace
