@@ -18,10 +18,18 @@ struct TPortable {
         Part p[4];
     };
 
+    // The regrouped sums of one field need more values live at once than the 16 registers of
+    // x86-64 hold, and cost more in spills than they save in waiting; on arm64 too they come
+    // out longer.
+    static constexpr bool ShortChains = false;
+
     static Bits B(Part a) { return reinterpret_cast<Bits>(a); }
     static Part F(Bits a) { return reinterpret_cast<Part>(a); }
-    // f(part) for the four parts, written out.
-    template <class Op> static Vec Each(Op op) { return {{op(0), op(1), op(2), op(3)}}; }
+    // op on the parts of the same place, written out for the four of them; the parts go by
+    // value, so that nothing needs an address.
+    template <class Op> static Vec Each(Vec a, Vec b, Op op) {
+        return {{op(a.p[0], b.p[0]), op(a.p[1], b.p[1]), op(a.p[2], b.p[2]), op(a.p[3], b.p[3])}};
+    }
 
     static Vec Load(const float* p) {
         const auto* at = reinterpret_cast<const Stored*>(p);
@@ -39,37 +47,34 @@ struct TPortable {
         return {{part, part, part, part}};
     }
     static Vec Add(Vec a, Vec b) {
-        return Each([&](int q) { return a.p[q] + b.p[q]; });
+        return Each(a, b, [](Part x, Part y) { return x + y; });
     }
     static Vec Sub(Vec a, Vec b) {
-        return Each([&](int q) { return a.p[q] - b.p[q]; });
+        return Each(a, b, [](Part x, Part y) { return x - y; });
     }
     // The product rounded to float and then the sum: exact here as the fused form is.
     static Vec MulAdd(Vec a, Vec b, Vec c) {
-        return Each([&](int q) {
-            const Part product = a.p[q] * b.p[q];
-            return product + c.p[q];
-        });
+        return Add(Each(a, b, [](Part x, Part y) { return x * y; }), c);
     }
     static Vec And(Vec a, Vec b) {
-        return Each([&](int q) { return F(B(a.p[q]) & B(b.p[q])); });
+        return Each(a, b, [](Part x, Part y) { return F(B(x) & B(y)); });
     }
     static Vec Or(Vec a, Vec b) {
-        return Each([&](int q) { return F(B(a.p[q]) | B(b.p[q])); });
+        return Each(a, b, [](Part x, Part y) { return F(B(x) | B(y)); });
     }
     static Vec Xor(Vec a, Vec b) {
-        return Each([&](int q) { return F(B(a.p[q]) ^ B(b.p[q])); });
+        return Each(a, b, [](Part x, Part y) { return F(B(x) ^ B(y)); });
     }
     static Vec Select(Vec mask, Vec a, Vec b) {
-        return Each(
-            [&](int q) { return F((B(mask.p[q]) & B(a.p[q])) | (~B(mask.p[q]) & B(b.p[q]))); });
+        const Vec kept = And(mask, a);
+        return Or(kept, Each(mask, b, [](Part m, Part y) { return F(~B(m) & B(y)); }));
     }
     static bool Any(Vec a) {
         const Bits any = B(a.p[0]) | B(a.p[1]) | B(a.p[2]) | B(a.p[3]);
         return (any[0] | any[1] | any[2] | any[3]) != 0;
     }
     static Vec LessEqual(Vec a, Vec b) {
-        return Each([&](int q) { return reinterpret_cast<Part>(a.p[q] <= b.p[q]); });
+        return Each(a, b, [](Part x, Part y) { return reinterpret_cast<Part>(x <= y); });
     }
     // Lane l takes lane l + 4 or l - 4 round the 16: whole parts move.
     static Vec NextColumn(Vec a) { return {{a.p[1], a.p[2], a.p[3], a.p[0]}}; }
@@ -77,12 +82,13 @@ struct TPortable {
     // Lane l takes lane l + 1 or l - 1 round the 16: each part shifts in a lane of its
     // neighbour.
     static Vec NextRow(Vec a) {
-        return Each(
-            [&](int q) { return __builtin_shufflevector(a.p[q], a.p[(q + 1) % 4], 1, 2, 3, 4); });
+        return Each(a, NextColumn(a),
+                    [](Part x, Part next) { return __builtin_shufflevector(x, next, 1, 2, 3, 4); });
     }
     static Vec PreviousRow(Vec a) {
-        return Each(
-            [&](int q) { return __builtin_shufflevector(a.p[(q + 3) % 4], a.p[q], 3, 4, 5, 6); });
+        return Each(PreviousColumn(a), a, [](Part previous, Part x) {
+            return __builtin_shufflevector(previous, x, 3, 4, 5, 6);
+        });
     }
 };
 
