@@ -1,6 +1,7 @@
-# Checks the self-play tool's output and its refusals. Run with -DTOOL=<path>.
+# Checks the self-play tool's output and its refusals. Run with -DTOOL=<path>, and
+# -DEMULATOR=<command> to run it through one.
 function(run expected_code)
-    execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
+    execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
                     ERROR_VARIABLE err)
     if(NOT code EQUAL expected_code)
         message(FATAL_ERROR "'${ARGN}' exited with ${code}, not ${expected_code}: ${err}")
@@ -63,7 +64,7 @@ endif()
 run(0 --size 5 --strength 500 --games 2)
 set(games "${out}")
 foreach(kernel portable avx2 avx512)
-    execute_process(COMMAND ${TOOL} --kernel ${kernel} --size 5 --strength 500 --games 2
+    execute_process(COMMAND ${EMULATOR} ${TOOL} --kernel ${kernel} --size 5 --strength 500 --games 2
                     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(code EQUAL 0)
         if(NOT out STREQUAL games)
