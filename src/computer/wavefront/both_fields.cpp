@@ -15,8 +15,8 @@ using TClock = std::chrono::steady_clock;
 // The faster plan on one thread, as whole games between computers measured it for each kernel
 // on one processor. Relaxed together, the fields run until both are settled, while apart each
 // stops when it is; the portable kernel gains more from the second field filling the gaps of
-// the first than that costs, AVX2 only on the larger boards. AVX-512, which no processor here
-// ran, keeps the pass.
+// the first than that costs, AVX2 only on the larger boards. AVX-512, not yet measured, keeps
+// the pass.
 TFieldsPlan AlonePlan(TKernel kernel, int32_t size) {
     constexpr int32_t Avx2OnePassFrom = 9;
     if (kernel == TKernel::Avx2 && size < Avx2OnePassFrom) return TFieldsPlan::OneAfterOther;
