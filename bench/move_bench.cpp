@@ -1,12 +1,17 @@
-// Times one computer move, ours against the straightforward baseline, and prints the ratio of
-// their times for every case at the end.
+// Times one computer move on every kernel this processor runs, against the straightforward
+// baseline, and the ways of relaxing a move's two fields on each kernel; then prints a table of
+// each: the move's time per kernel beside the baseline's with their ratio, and the plans' times
+// side by side.
+#include "computer/kernel.h"
 #include "computer/move_choice.h"
 #include "computer/strength.h"
+#include "computer/wavefront/both_fields.h"
 #include "game/self_play.h"
 #include "reference_move.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,32 +46,35 @@ std::vector<TPosition> Positions(int32_t size) {
     return positions;
 }
 
-using TChoose = TGridPoint (*)(const TBoardGrid&, int32_t, int32_t, int32_t, uint32_t&);
+struct TKernelName {
+    TKernel kernel;
+    const char* name;
+};
+constexpr TKernelName Kernels[] = {
+    {TKernel::Portable, "portable"}, {TKernel::Avx2, "avx2"}, {TKernel::Avx512, "avx512"}};
 
-TGridPoint Ours(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
-                uint32_t& randomState) {
-    return ChooseMove(board, size, player, strength, randomState);
-}
+struct TPlanName {
+    TFieldsPlan plan;
+    const char* name;
+};
+constexpr TPlanName Plans[] = {{TFieldsPlan::OnePass, "one-pass"},
+                               {TFieldsPlan::OneAfterOther, "one-after-other"},
+                               {TFieldsPlan::TwoThreads, "two-threads"}};
 
-// The plain sweeps with each quotient formed in long double and rounded on the FPU.
-TGridPoint Baseline(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
-                    uint32_t& randomState) {
-    return PlainChooseMove(board, size, player, strength, randomState, TRounding::LongDouble);
-}
+// The cases in the order they were registered, which the tables keep.
+std::vector<std::string> caseOrder;
 
-void Register(const char* kind, TChoose choose, const std::string& name, const TPosition& p,
-              int32_t size, int32_t strength) {
-    benchmark::RegisterBenchmark((std::string(kind) + "/" + name).c_str(), [=](benchmark::State&
-                                                                                   state) {
-        for (auto _ : state) {
-            uint32_t randomState = 0;
-            benchmark::DoNotOptimize(choose(p.board, size, p.player, strength, randomState));
-        }
+// Benchmarks are named "<what>/<case>": what is "baseline", "move:<kernel>" or
+// "<plan>:<kernel>", the case "size:N/strength:S/<position>".
+void Register(const std::string& what, const std::string& name, std::function<void()> run) {
+    if (caseOrder.empty() || caseOrder.back() != name) caseOrder.push_back(name);
+    benchmark::RegisterBenchmark((what + "/" + name).c_str(), [=](benchmark::State& state) {
+        for (auto _ : state) run();
     })->Unit(benchmark::kMicrosecond);
 }
 
-// Prints as usual, then the baseline / ours ratio of every case run in both kinds.
-class TRatioReporter : public benchmark::ConsoleReporter {
+// Prints as usual, then the tables of the medians (or single runs).
+class TTableReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -76,24 +84,66 @@ class TRatioReporter : public benchmark::ConsoleReporter {
             if (run.error_occurred || !(single || median)) continue;
             const std::string& name = run.run_name.function_name;
             const size_t slash = name.find('/');
-            auto& times = cases_[name.substr(slash + 1)];
-            (name.compare(0, slash, "ours") == 0 ? times.first : times.second) =
-                run.GetAdjustedRealTime();
+            times_[name.substr(slash + 1)][name.substr(0, slash)] = run.GetAdjustedRealTime();
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-40s %12s %12s %8s\n", "case", "ours (us)", "baseline (us)", "ratio");
-        for (const auto& [name, times] : cases_) {
-            if (times.first <= 0 || times.second <= 0) continue;
-            std::printf("%-40s %12.1f %12.1f %8.1f\n", name.c_str(), times.first, times.second,
-                        times.second / times.first);
+        std::vector<const TKernelName*> kernels;
+        for (const TKernelName& k : Kernels)
+            if (KernelSupported(k.kernel)) kernels.push_back(&k);
+
+        std::printf("\nA move (us), and the baseline's time over the kernel's\n%-32s %10s", "case",
+                    "baseline");
+        for (const TKernelName* k : kernels) std::printf(" %10s %7s", k->name, "ratio");
+        std::printf("\n");
+        for (const std::string& name : caseOrder) {
+            const TTimes& times = times_[name];
+            if (!Has(times, "baseline")) continue;
+            const double baseline = times.at("baseline");
+            std::printf("%-32s %10.1f", name.c_str(), baseline);
+            for (const TKernelName* k : kernels) {
+                const std::string what = std::string("move:") + k->name;
+                if (Has(times, what))
+                    std::printf(" %10.1f %7.1f", times.at(what), baseline / times.at(what));
+                else
+                    std::printf(" %10s %7s", "", "");
+            }
+            std::printf("\n");
+        }
+
+        std::printf("\nBoth fields of a move (us), by plan\n%-32s %-10s", "case", "kernel");
+        for (const TPlanName& p : Plans) std::printf(" %16s", p.name);
+        std::printf("\n");
+        for (const std::string& name : caseOrder) {
+            const TTimes& times = times_[name];
+            for (const TKernelName* k : kernels) {
+                bool any = false;
+                for (const TPlanName& p : Plans) any = any || Has(times, PlanWhat(p, *k));
+                if (!any) continue;
+                std::printf("%-32s %-10s", name.c_str(), k->name);
+                for (const TPlanName& p : Plans) {
+                    if (Has(times, PlanWhat(p, *k)))
+                        std::printf(" %16.1f", times.at(PlanWhat(p, *k)));
+                    else
+                        std::printf(" %16s", "");
+                }
+                std::printf("\n");
+            }
         }
     }
 
   private:
-    std::map<std::string, std::pair<double, double>> cases_; // ours, baseline
+    using TTimes = std::map<std::string, double>; // by what was timed
+    static bool Has(const TTimes& times, const std::string& what) {
+        const auto it = times.find(what);
+        return it != times.end() && it->second > 0;
+    }
+    static std::string PlanWhat(const TPlanName& p, const TKernelName& k) {
+        return std::string(p.name) + ":" + k.name;
+    }
+    std::map<std::string, TTimes> times_; // by case
 };
 
 } // namespace
@@ -105,14 +155,38 @@ int main(int argc, char** argv) {
                 char name[64];
                 std::snprintf(name, sizeof name, "size:%d/strength:%d/%s", size, strength,
                               p.name.c_str());
-                Register("ours", Ours, name, p, size, strength);
-                Register("baseline", Baseline, name, p, size, strength);
+                // The plain sweeps with each quotient formed in long double and rounded on the
+                // FPU.
+                Register("baseline", name, [=] {
+                    uint32_t randomState = 0;
+                    benchmark::DoNotOptimize(PlainChooseMove(p.board, size, p.player, strength,
+                                                             randomState, TRounding::LongDouble));
+                });
+                for (const TKernelName& k : Kernels) {
+                    if (!KernelSupported(k.kernel)) continue;
+                    Register(std::string("move:") + k.name, name, [=] {
+                        uint32_t randomState = 0;
+                        benchmark::DoNotOptimize(
+                            ChooseMove(p.board, size, p.player, strength, randomState, k.kernel));
+                    });
+                    if (strength != DefaultStrength) continue;
+                    for (const TPlanName& plan : Plans) {
+                        Register(std::string(plan.name) + ":" + k.name, name, [=] {
+                            TBoardGrid mover;
+                            TBoardGrid opponent;
+                            RelaxBothFieldsBy(plan.plan, p.board, size, p.player, strength, mover,
+                                              opponent, k.kernel);
+                            benchmark::DoNotOptimize(mover);
+                            benchmark::DoNotOptimize(opponent);
+                        });
+                    }
+                }
             }
         }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRatioReporter reporter;
+    TTableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

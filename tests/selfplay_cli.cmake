@@ -1,4 +1,5 @@
-# Checks the self-play tool's output and its refusals. Run with -DTOOL=<path>.
+# Checks the self-play tool's output and its refusals. Run with -DTOOL=<path>, and
+# -DEMULATOR=<command> to run it through one.
 # Lists keep their empty elements (CMP0007), as the case of an empty value needs.
 cmake_policy(VERSION 3.25)
 
@@ -9,7 +10,7 @@ function(run_list expected_code args)
     foreach(arg IN LISTS args)
         string(APPEND quoted " [==[${arg}]==]")
     endforeach()
-    cmake_language(EVAL CODE "execute_process(COMMAND [==[${TOOL}]==]${quoted}
+    cmake_language(EVAL CODE "execute_process(COMMAND ${EMULATOR} [==[${TOOL}]==]${quoted}
         RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)")
     if(NOT code EQUAL expected_code)
         message(FATAL_ERROR "'${args}' exited with ${code}, not ${expected_code}: ${err}")
@@ -72,3 +73,25 @@ run(2 --size 0)
 if(NOT err MATCHES "3 to 10")
     message(FATAL_ERROR "the error should give the range: ${err}")
 endif()
+
+# Every kernel the processor runs plays the same games; one it does not run, or no kernel at
+# all, is refused.
+run(0 --size 5 --strength 500 --games 2)
+set(games "${out}")
+foreach(kernel portable avx2 avx512)
+    execute_process(COMMAND ${EMULATOR} ${TOOL} --kernel ${kernel} --size 5 --strength 500 --games 2
+                    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(code EQUAL 0)
+        if(NOT out STREQUAL games)
+            message(FATAL_ERROR "--kernel ${kernel} played other games:\n${out}")
+        endif()
+    elseif(NOT code EQUAL 2 OR out OR NOT err MATCHES "^[^\n]*--kernel ${kernel}[^\n]*\n$")
+        message(FATAL_ERROR "--kernel ${kernel}: status ${code}, '${err}'")
+    endif()
+endforeach()
+foreach(bad "--kernel;sse2" "--kernel;Portable" "--kernel")
+    run(2 ${bad})
+    if(out OR NOT err MATCHES "^[^\n]*--kernel[^\n]*\n$")
+        message(FATAL_ERROR "'${bad}' should give one line on standard error only: '${err}'")
+    endif()
+endforeach()

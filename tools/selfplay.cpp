@@ -1,19 +1,23 @@
 // Plays games between two computer players and prints each one on a line, for developers and
 // testers.
+#include "computer/kernel.h"
 #include "computer/strength.h"
 #include "game/self_play.h"
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: trivonnes-selfplay [--size N] [--strength S] [--games G]\n"
+    "usage: trivonnes-selfplay [--size N] [--strength S] [--games G] [--kernel K]\n"
     "  --size N      board size, 3 to 10 (default 10)\n"
     "  --strength S  computer strength, 500 to 4000 (default 2500)\n"
-    "  --games G     games played in a row, 1 to 1000 (default 1)\n";
+    "  --games G     games played in a row, 1 to 1000 (default 1)\n"
+    "  --kernel K    portable, avx2 or avx512, if this processor runs it (default: the\n"
+    "                fastest it runs); every kernel plays the same games\n";
 
 struct Option {
     std::string_view name;
@@ -28,17 +32,48 @@ bool ParseWhole(std::string_view text, int32_t& value) {
     return ec == std::errc{} && ptr == end;
 }
 
+struct KernelName {
+    std::string_view name;
+    TKernel kernel;
+};
+constexpr KernelName Kernels[] = {
+    {"portable", TKernel::Portable}, {"avx2", TKernel::Avx2}, {"avx512", TKernel::Avx512}};
+
+std::optional<TKernel> ParseKernel(std::string_view text) {
+    for (const auto& k : Kernels)
+        if (k.name == text) return k.kernel;
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Option options[] = {{"--size", MinBoardSize, MaxBoardSize, 10},
                         {"--strength", MinStrength, MaxStrength, DefaultStrength},
                         {"--games", 1, 1000, 1}};
+    TKernel kernel = FastestKernel();
     for (int i = 1; i < argc; i += 2) {
         const std::string_view arg = argv[i];
         if (arg == "--help") {
             std::fputs(Usage.data(), stdout);
             return 0;
+        }
+        if (arg == "--kernel") {
+            const std::optional<TKernel> chosen =
+                i + 1 < argc ? ParseKernel(argv[i + 1]) : std::nullopt;
+            if (!chosen) {
+                std::fprintf(stderr,
+                             "trivonnes-selfplay: --kernel needs portable, avx2 or avx512\n");
+                return 2;
+            }
+            if (!KernelSupported(*chosen)) {
+                std::fprintf(stderr,
+                             "trivonnes-selfplay: --kernel %s does not run on this processor\n",
+                             argv[i + 1]);
+                return 2;
+            }
+            kernel = *chosen;
+            continue;
         }
         Option* option = nullptr;
         for (auto& o : options)
@@ -60,7 +95,8 @@ int main(int argc, char** argv) {
 
     uint32_t randomState = 0;
     for (int32_t g = 0; g < options[2].value; ++g) {
-        const TSelfPlayGame game = PlaySelfGame(options[0].value, options[1].value, randomState);
+        const TSelfPlayGame game =
+            PlaySelfGame(options[0].value, options[1].value, randomState, kernel);
         for (const TGridPoint move : game.moves) std::printf("%d,%d ", move.x, move.y);
         std::printf("winner=%d\n", game.winner);
     }

@@ -51,8 +51,8 @@ void TGame::Abandon() {
     if (status_ == TGameStatus::Playing) status_ = TGameStatus::NoGame;
 }
 
-TGridPoint TGame::ComputerChoice(int32_t strength) {
-    return ChooseMove(board_, size_, player_, strength, randomState_);
+TGridPoint TGame::ComputerChoice(int32_t strength, TKernel kernel) {
+    return ChooseMove(board_, size_, player_, strength, randomState_, kernel);
 }
 
 TGridPoint TGame::Hint(int32_t strength) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/kernel.h"
 #include "rules/board.h"
 #include "rules/referee.h"
 
@@ -55,8 +56,9 @@ class TGame {
     TMoveOutcome RedoGroup(const TIsComputer& isComputer);
 
     // The crossing the computer chooses for the player to move at the strength; it draws its
-    // ties from the game's generator. (-1, -1) when no crossing is free.
-    TGridPoint ComputerChoice(int32_t strength);
+    // ties from the game's generator. (-1, -1) when no crossing is free. Every kernel makes the
+    // same choice.
+    TGridPoint ComputerChoice(int32_t strength, TKernel kernel = FastestKernel());
     // The same choice drawn from a copy of the generator, which stays where it is.
     TGridPoint Hint(int32_t strength) const;
 

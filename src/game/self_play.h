@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/kernel.h"
 #include "rules/board.h"
 
 #include <cstdint>
@@ -12,5 +13,6 @@ struct TSelfPlayGame {
 };
 
 // A whole game between two computer players from the initial position, player 1 first.
-// The game ends with the move that joins the mover's goal edges.
-TSelfPlayGame PlaySelfGame(int32_t size, int32_t strength, uint32_t& randomState);
+// The game ends with the move that joins the mover's goal edges. Every kernel plays the same game.
+TSelfPlayGame PlaySelfGame(int32_t size, int32_t strength, uint32_t& randomState,
+                           TKernel kernel = FastestKernel());

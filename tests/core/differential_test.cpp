@@ -6,8 +6,6 @@
 #include "computer/move_scan.h"
 #include "computer/strength.h"
 #include "computer/wavefront/both_fields.h"
-#include "computer/wavefront/kernel_dispatch.h"
-#include "computer/wavefront/lane_packing.h"
 #include "game/self_play.h"
 #include "kernel_params.h"
 #include "plain_sweeps.h"
@@ -156,21 +154,19 @@ std::string Describe(const TPosition& p, int32_t strength, TKernel kernel) {
     return s.str();
 }
 
-// The two fields relaxed together on one thread, which RelaxBothFields uses only
-// without a second processor, give what each gives alone.
-std::string TogetherDifference(const TPosition& p, int32_t strength, TKernel kernel,
-                               const TMoveView& want) {
-    if (strength < 0) return {};
-    TLaneFactors factors[2];
-    TFieldLanes lanes[2];
-    const int32_t players[2] = {p.player, Opponent(p.player)};
-    for (int n = 0; n < 2; ++n)
-        LoadLaneField(p.board, p.size, players[n] == 2, players[n], factors[n], lanes[n]);
-    RelaxLanes(kernel, factors, lanes, 2, p.size, int64_t{strength} + 1);
-    TMoveView got = want;
-    StoreLaneField(lanes[0], p.size, players[0] == 2, got.mover);
-    StoreLaneField(lanes[1], p.size, players[1] == 2, got.opponent);
-    return Difference(want, got);
+// Every plan for a move's two fields, whichever RelaxBothFields picks here, gives what each
+// field gives alone.
+std::string PlansDifference(const TPosition& p, int32_t strength, TKernel kernel,
+                            const TMoveView& want) {
+    for (const auto& [plan, name] : {std::pair{TFieldsPlan::OnePass, "one pass: "},
+                                     std::pair{TFieldsPlan::OneAfterOther, "one after other: "},
+                                     std::pair{TFieldsPlan::TwoThreads, "two threads: "}}) {
+        TMoveView got = want;
+        RelaxBothFieldsBy(plan, p.board, p.size, p.player, strength, got.mover, got.opponent,
+                          kernel);
+        if (const std::string d = Difference(want, got); !d.empty()) return name + d;
+    }
+    return {};
 }
 
 // Sizes and kernels; a kernel this processor does not run is skipped.
@@ -197,8 +193,8 @@ TEST_P(RandomPositions, MatchThePlainSweeps) {
         ASSERT_EQ(Difference(want, Fast(p, strength, state, kernel)), "")
             << Describe(p, strength, kernel);
         if (i % 8 == 0) {
-            ASSERT_EQ(TogetherDifference(p, strength, kernel, want), "")
-                << "together: " << Describe(p, strength, kernel);
+            ASSERT_EQ(PlansDifference(p, strength, kernel, want), "")
+                << Describe(p, strength, kernel);
         }
     }
 }

@@ -64,7 +64,6 @@ class TWorker {
 
   private:
     enum { Idle, Posted, Running, Done };
-    static constexpr auto Watch = std::chrono::milliseconds(1);
 
     bool Claim() {
         int expected = Posted;
@@ -73,12 +72,12 @@ class TWorker {
 
     void Loop() {
         for (;;) {
-            const auto until = std::chrono::steady_clock::now() + Watch;
+            const auto until = std::chrono::steady_clock::now() + WorkerWatch;
             bool claimed = false;
             for (uint32_t spin = 1; !claimed; ++spin) {
                 if (state_.load(std::memory_order_relaxed) == Posted) claimed = Claim();
                 Pause();
-                if (spin % 1024 == 0 && std::chrono::steady_clock::now() >= until) break;
+                if (spin % 64 == 0 && std::chrono::steady_clock::now() >= until) break;
             }
             if (!claimed) {
                 std::unique_lock lock(mutex_);
@@ -116,17 +115,13 @@ bool HasSecondProcessor() {
     return second;
 }
 
-void RunOnTwoThreads(TPartTask task) {
+bool RunOnTwoThreads(TPartTask task) {
     static TWorker worker;
     static std::atomic<bool> taken{false};
-    // Should another thread be using the worker, this one does both parts itself.
-    if (taken.exchange(true, std::memory_order_acquire)) {
-        task(0);
-        task(1);
-        return;
-    }
+    if (taken.exchange(true, std::memory_order_acquire)) return false;
     worker.Post(task);
     task(0);
     worker.Finish();
     taken.store(false, std::memory_order_release);
+    return true;
 }

@@ -11,6 +11,7 @@ struct TAvx2 {
         __m256 lo, hi;
     };
     static __m256i I(__m256 a) { return _mm256_castps_si256(a); }
+    static constexpr bool ShortChains = true;
 
     static Vec Load(const float* p) { return {_mm256_load_ps(p), _mm256_load_ps(p + 8)}; }
     static void Store(float* p, Vec a) {

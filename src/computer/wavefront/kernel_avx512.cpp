@@ -8,6 +8,7 @@ namespace {
 
 struct TAvx512 {
     using Vec = __m512;
+    static constexpr bool ShortChains = true;
     static __m512i I(Vec a) { return _mm512_castps_si512(a); }
     static Vec F(__m512i a) { return _mm512_castsi512_ps(a); }
 

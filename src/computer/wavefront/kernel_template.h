@@ -50,8 +50,9 @@ template <class Ops> struct TWavefront {
 
     // Block [rho][c] holds edge dots only where rho is 0 or N mod 3.
     template <int U, int C, int EdgeRho, TRound Kind, bool Short>
-    static void Visit(Vec (&v)[3][3], Vec (&ends)[3][3], const TLaneFactors& f, Vec& changed,
-                      const TWindow& w) {
+    [[gnu::always_inline]] static void Visit(Vec (&v)[3][3], Vec (&ends)[3][3],
+                                             const TLaneFactors& f, Vec& changed,
+                                             const TWindow& w) {
         constexpr int Rho = (U + C) % 3;
         constexpr bool Edges = Rho == 0 || Rho == EdgeRho;
         Vec across = Ops::Load(f.across[Rho][C]);
@@ -111,8 +112,10 @@ template <class Ops> struct TWavefront {
     };
 
     template <std::size_t Fields, int EdgeRho, TRound Kind, int U>
-    static void Step(TState<Fields>& state, const TLaneFactors* f, Vec& changed, TWindow w) {
-        constexpr bool ShortChains = Fields == 1;
+    [[gnu::always_inline]] static void Step(TState<Fields>& state, const TLaneFactors* f,
+                                            Vec& changed, TWindow w) {
+        // One field alone waits on its chains; two in one pass hide them behind each other.
+        constexpr bool ShortChains = Fields == 1 && Ops::ShortChains;
         w.step += static_cast<float>(U);
         w.oldest += static_cast<float>(U);
         for (std::size_t n = 0; n < Fields; ++n)
