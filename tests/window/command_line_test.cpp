@@ -20,9 +20,9 @@ class TCommandLineTest : public QObject {
     void window() {
         QFETCH(QStringList, arguments);
         const TCommandLineAnswer answer = ReadCommandLine(QStringList{"trivonnes"} + arguments);
-        QVERIFY(!answer.ExitStatus);
-        QCOMPARE(answer.Output, QString());
-        QCOMPARE(answer.Error, QString());
+        QVERIFY(!answer.exitStatus);
+        QCOMPARE(answer.output, QString());
+        QCOMPARE(answer.error, QString());
     }
 
     void help_data() {
@@ -34,9 +34,9 @@ class TCommandLineTest : public QObject {
     void help() {
         QFETCH(QStringList, arguments);
         const TCommandLineAnswer answer = ReadCommandLine(QStringList{"trivonnes"} + arguments);
-        QCOMPARE(answer.ExitStatus, 0);
-        QCOMPARE(answer.Error, QString());
-        const QString& out = answer.Output;
+        QCOMPARE(answer.exitStatus, 0);
+        QCOMPARE(answer.error, QString());
+        const QString& out = answer.output;
         // The usage line names the program as it was started, here the test.
         const QString usage =
             "Utilisation : " + QCoreApplication::arguments().first() + " [options]\n";
@@ -55,9 +55,9 @@ class TCommandLineTest : public QObject {
     void version() {
         QFETCH(QStringList, arguments);
         const TCommandLineAnswer answer = ReadCommandLine(QStringList{"trivonnes"} + arguments);
-        QCOMPARE(answer.ExitStatus, 0);
-        QCOMPARE(answer.Output, QStringLiteral("trivonnes " TRIVONNES_VERSION "\n"));
-        QCOMPARE(answer.Error, QString());
+        QCOMPARE(answer.exitStatus, 0);
+        QCOMPARE(answer.output, QStringLiteral("trivonnes " TRIVONNES_VERSION "\n"));
+        QCOMPARE(answer.error, QString());
     }
 
     // One line on standard error, status 2, and no window.
@@ -80,9 +80,9 @@ class TCommandLineTest : public QObject {
         QFETCH(QStringList, arguments);
         QFETCH(QString, error);
         const TCommandLineAnswer answer = ReadCommandLine(QStringList{"trivonnes"} + arguments);
-        QCOMPARE(answer.ExitStatus, 2);
-        QCOMPARE(answer.Output, QString());
-        QCOMPARE(answer.Error, "trivonnes : " + error + "\n");
+        QCOMPARE(answer.exitStatus, 2);
+        QCOMPARE(answer.output, QString());
+        QCOMPARE(answer.error, "trivonnes : " + error + "\n");
     }
 };
 

@@ -12,7 +12,7 @@
 // box for certain, and a box that never comes leaves nothing waiting.
 class TMessageBoxShown : public QObject {
   public:
-    explicit TMessageBoxShown(std::function<void(QMessageBox&)> shown) : Shown(std::move(shown)) {
+    explicit TMessageBoxShown(std::function<void(QMessageBox&)> shown) : shown_(std::move(shown)) {
         QApplication::instance()->installEventFilter(this);
     }
     ~TMessageBoxShown() override { QApplication::instance()->removeEventFilter(this); }
@@ -21,12 +21,12 @@ class TMessageBoxShown : public QObject {
 
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(object)) Shown(*box);
+            if (auto* box = qobject_cast<QMessageBox*>(object)) shown_(*box);
         return false;
     }
 
   private:
-    std::function<void(QMessageBox&)> Shown;
+    std::function<void(QMessageBox&)> shown_;
 };
 
 // Queues a press of the box's OK button, or, if it has none, its dismissal, so that the box goes

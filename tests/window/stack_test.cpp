@@ -35,10 +35,10 @@ TComputerGame PlayComputerGame(int32_t size) {
 class TNewGamePresser : public QObject {
   public:
     TNewGamePresser(TMainWindow& form, int movesBetween, int presses)
-        : Form(form), MovesBetween(movesBetween), Left(presses) {
+        : form_(form), movesBetween_(movesBetween), left_(presses) {
         Post();
     }
-    int Pressed = 0;
+    int pressed = 0;
 
   protected:
     bool event(QEvent* event) override {
@@ -46,20 +46,20 @@ class TNewGamePresser : public QObject {
         // One round of the pump for each move; the next round is posted before the click,
         // which runs the new game.
         Post();
-        if (++Rounds % MovesBetween == 0 && Left > 0) {
-            --Left;
-            ++Pressed;
-            ClickControl(Form.NewGameButton());
+        if (++rounds_ % movesBetween_ == 0 && left_ > 0) {
+            --left_;
+            ++pressed;
+            ClickControl(form_.NewGameButton());
         }
         return true;
     }
 
   private:
     void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-    TMainWindow& Form;
-    int MovesBetween;
-    int Left;
-    int Rounds = 0;
+    TMainWindow& form_;
+    int movesBetween_;
+    int left_;
+    int rounds_ = 0;
 };
 
 } // namespace
@@ -106,7 +106,7 @@ class TStackTest : public QObject {
         TNewGamePresser presser(form, 15, 3);
         const auto base = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
         form.StartNewGame();
-        QCOMPARE(presser.Pressed, 3);
+        QCOMPARE(presser.pressed, 3);
         // Only the innermost game ends with a win; the ones it interrupted make no more moves.
         QCOMPARE(messages, 1);
         QVERIFY(!form.Game().InProgress());

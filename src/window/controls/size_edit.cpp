@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <limits>
 
-TSizeEdit::TSizeEdit(QWidget* parent) : QSpinBox(parent), Beep([] { QApplication::beep(); }) {}
+TSizeEdit::TSizeEdit(QWidget* parent) : QSpinBox(parent), beep([] { QApplication::beep(); }) {}
 
 namespace {
 
@@ -74,9 +74,9 @@ void TSizeEdit::wheelEvent(QWheelEvent* event) {
     const QPoint delta = event->angleDelta();
     const int turn =
         event->modifiers().testFlag(Qt::AltModifier) && delta.y() == 0 ? delta.x() : delta.y();
-    const int64_t turned = int64_t{WheelRemainder} + turn;
+    const int64_t turned = int64_t{wheelRemainder_} + turn;
     const int64_t steps = turned / QWheelEvent::DefaultDeltasPerStep;
-    WheelRemainder = static_cast<int>(turned - steps * QWheelEvent::DefaultDeltasPerStep);
+    wheelRemainder_ = static_cast<int>(turned - steps * QWheelEvent::DefaultDeltasPerStep);
     if (steps != 0) Step(steps);
 }
 
@@ -106,7 +106,7 @@ void TSizeEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    Beep();
+    beep();
 }
 
 // The base class would write its bounded value back into the text and lose what was pasted;

@@ -20,27 +20,27 @@ QRect CentredGeometry(const QWidget& window, QMargins frame) {
 // which comes after the widget has taken its final size and before the window is mapped.
 class TCentring : public QObject {
   public:
-    explicit TCentring(QWidget& window) : QObject(&window), Window(window) {
+    explicit TCentring(QWidget& window) : QObject(&window), window_(window) {
         window.installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show) return false;
-        QWindow* native = Window.windowHandle();
-        if (watched == &Window && native) {
-            Window.removeEventFilter(this);
+        QWindow* native = window_.windowHandle();
+        if (watched == &window_ && native) {
+            window_.removeEventFilter(this);
             native->installEventFilter(this);
         } else if (watched == native) {
             native->removeEventFilter(this);
-            Window.setGeometry(CentredGeometry(Window, FrameExtents(*native)));
+            window_.setGeometry(CentredGeometry(window_, FrameExtents(*native)));
             deleteLater();
         }
         return false;
     }
 
   private:
-    QWidget& Window;
+    QWidget& window_;
 };
 
 } // namespace

@@ -83,7 +83,7 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
     // A QCoreApplication needs no display, unlike the QApplication that comes after it.
     QCoreApplication application(argc, argv);
     const TCommandLineAnswer answer = ReadCommandLine(QCoreApplication::arguments());
-    std::fputs(answer.Output.toUtf8().constData(), stdout);
-    std::fputs(answer.Error.toUtf8().constData(), stderr);
-    return answer.ExitStatus;
+    std::fputs(answer.output.toUtf8().constData(), stdout);
+    std::fputs(answer.error.toUtf8().constData(), stderr);
+    return answer.exitStatus;
 }
