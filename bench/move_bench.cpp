@@ -68,6 +68,10 @@ void Register(const char* kind, TChoose choose, const std::string& name, const T
 // Prints as usual, then the baseline / ours ratio of every case run in both kinds.
 class TRatioReporter : public benchmark::ConsoleReporter {
   public:
+    TRatioReporter() = default;
+    TRatioReporter(const TRatioReporter&) = delete;
+    TRatioReporter& operator=(const TRatioReporter&) = delete;
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

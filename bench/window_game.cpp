@@ -11,7 +11,10 @@
 namespace {
 
 class TPaintCounter : public QObject {
+    Q_OBJECT
+
   public:
+    explicit TPaintCounter(QObject* parent = nullptr) : QObject(parent) {}
     int paints = 0;
 
   protected:
@@ -46,9 +49,13 @@ int main(int argc, char* argv[]) {
     for (int32_t x = 1; x < 2 * form.Game().Size(); ++x)
         for (int32_t y = 1; y < 2 * form.Game().Size(); ++y)
             moves += IsInteriorCrossing({x, y}, form.Game().Size()) &&
-                     Cell(form.Game().Board(), x, y) > 0;
+                             Cell(form.Game().Board(), x, y) > 0
+                         ? 1
+                         : 0;
     std::printf("size 10, strength 4000: %d moves, %d repaints of the board view, %.1f ms to "
                 "the winner message\n",
                 moves, counter.paints, static_cast<double>(finished) / 1e6);
     return finished < 0 ? 1 : 0;
 }
+
+#include "window_game.moc"

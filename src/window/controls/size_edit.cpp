@@ -57,7 +57,7 @@ QString TSizeEdit::textFromValue(int value) const {
 
 void TSizeEdit::Step(int64_t steps) {
     setValue(Bounded(int64_t{Value()} + steps));
-    if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this)) selectAll();
+    if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this) != 0) selectAll();
 }
 
 // The base class asks for ten steps at once on Page Up and Page Down and when Ctrl is held with
@@ -115,5 +115,5 @@ void TSizeEdit::focusOutEvent(QFocusEvent* event) {
     const int32_t value = Value();
     if (Bounded(value) != value) setValue(Bounded(value));
     QCoreApplication::sendEvent(lineEdit(), event);
-    QWidget::focusOutEvent(event);
+    QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call): skips the base, as said
 }

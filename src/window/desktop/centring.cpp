@@ -19,6 +19,8 @@ QRect CentredGeometry(const QWidget& window, QMargins frame) {
 // Watches the widget's first show for its native window, and the native window's first show,
 // which comes after the widget has taken its final size and before the window is mapped.
 class TCentring : public QObject {
+    Q_OBJECT
+
   public:
     explicit TCentring(QWidget& window) : QObject(&window), window_(window) {
         window.installEventFilter(this);
@@ -51,3 +53,5 @@ void CentreOnScreen(QWidget& window) {
     window.setGeometry(CentredGeometry(window, {}));
     new TCentring(window);
 }
+
+#include "centring.moc"

@@ -12,7 +12,10 @@ namespace {
 // The parser's own texts that this program can print, in French whatever the locale. Qt's own
 // French catalogue comes in a package of its own and leaves some of these in English.
 class TParserFrench : public QTranslator {
+    Q_OBJECT
+
   public:
+    explicit TParserFrench(QObject* parent = nullptr) : QTranslator(parent) {}
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char*,
                       int) const override {
@@ -87,3 +90,5 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
     std::fputs(answer.error.toUtf8().constData(), stderr);
     return answer.exitStatus;
 }
+
+#include "command_line.moc"
