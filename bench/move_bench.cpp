@@ -76,6 +76,10 @@ void Register(const std::string& what, const std::string& name, std::function<vo
 // Prints as usual, then the tables of the medians (or single runs).
 class TTableReporter : public benchmark::ConsoleReporter {
   public:
+    TTableReporter() = default;
+    TTableReporter(const TTableReporter&) = delete;
+    TTableReporter& operator=(const TTableReporter&) = delete;
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

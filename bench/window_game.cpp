@@ -14,6 +14,7 @@ class TPaintCounter : public QObject {
     Q_OBJECT
 
   public:
+    explicit TPaintCounter(QObject* parent = nullptr) : QObject(parent) {}
     int paints = 0;
 
   protected:

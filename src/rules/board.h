@@ -31,12 +31,15 @@ constexpr int32_t RedLink = RedPlayer;
 constexpr int32_t BlueLink = BluePlayer;
 constexpr int32_t Blocked = -1;
 
+// x + 1 and y + 1 lie in 0 .. 23: the sum cannot overflow before it widens.
+// NOLINTBEGIN(bugprone-misplaced-widening-cast)
 constexpr int32_t& Cell(TBoardGrid& grid, int32_t x, int32_t y) {
     return grid[static_cast<std::size_t>(x + 1)][static_cast<std::size_t>(y + 1)];
 }
 constexpr int32_t Cell(const TBoardGrid& grid, int32_t x, int32_t y) {
     return grid[static_cast<std::size_t>(x + 1)][static_cast<std::size_t>(y + 1)];
 }
+// NOLINTEND(bugprone-misplaced-widening-cast)
 constexpr int32_t& Cell(TBoardGrid& grid, TGridPoint p) {
     return Cell(grid, p.x, p.y);
 }

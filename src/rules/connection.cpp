@@ -10,22 +10,22 @@ constexpr std::array<TGridPoint, 4> Steps{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 } // namespace
 
 void WalkLinks(const TBoardGrid& board, int32_t size, TGridPoint dot, TWalkState& state) {
-    if (Cell(state.Visited, dot) != 0) return;
-    Cell(state.Visited, dot) = 1;
-    const int32_t along = state.Player == 2 ? dot.x : dot.y;
-    if (along == 0) state.LowEdgeReached = true;
-    if (along == 2 * size) state.HighEdgeReached = true;
+    if (Cell(state.visited, dot) != 0) return;
+    Cell(state.visited, dot) = 1;
+    const int32_t along = state.player == 2 ? dot.x : dot.y;
+    if (along == 0) state.lowEdgeReached = true;
+    if (along == 2 * size) state.highEdgeReached = true;
     // Border dots see a margin cell, a blocked corner or the opponent's border link outside
     // the lattice, so the walk never leaves it.
     for (const auto [dx, dy] : Steps) {
-        if (Cell(board, dot.x + dx, dot.y + dy) == state.Player)
+        if (Cell(board, dot.x + dx, dot.y + dy) == state.player)
             WalkLinks(board, size, {dot.x + 2 * dx, dot.y + 2 * dy}, state);
     }
 }
 
 bool HasConnected(const TBoardGrid& board, int32_t size, TGridPoint start, int32_t player) {
     TWalkState state;
-    state.Player = player;
+    state.player = player;
     WalkLinks(board, size, start, state);
-    return state.LowEdgeReached && state.HighEdgeReached;
+    return state.lowEdgeReached && state.highEdgeReached;
 }

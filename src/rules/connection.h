@@ -4,10 +4,10 @@
 
 // Working state of one connection test, shared by every level of the walk.
 struct TWalkState {
-    int32_t Player = 0;
-    bool LowEdgeReached = false;
-    bool HighEdgeReached = false;
-    TBoardGrid Visited{};
+    int32_t player = 0;
+    bool lowEdgeReached = false;
+    bool highEdgeReached = false;
+    TBoardGrid visited{};
 };
 
 // Enters the dot and, through the player's links, every dot joined to it.

@@ -85,7 +85,7 @@ QKeySequence SequenceOf(const QKeyEvent& event) {
 
 // Before any game the board holds the initial position of the largest size and the picture is
 // white; nothing is drawn until the first new game.
-TMainWindow::TMainWindow() : showWinnerMessage_(ShowWinnerMessage) {
+TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent), showWinnerMessage_(ShowWinnerMessage) {
     BuildWindow();
     BuildSettings();
     BuildPlayers();

@@ -29,7 +29,7 @@ class TMainWindow : public QWidget {
     Q_OBJECT
 
   public:
-    TMainWindow();
+    explicit TMainWindow(QWidget* parent = nullptr);
 
     // What a person does: "Nouvelle partie", a pointer movement over the board view in its
     // pixels, a press of any button there, a key of the board view, and a tick or untick of a

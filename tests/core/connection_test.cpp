@@ -8,12 +8,12 @@ TEST(Connection, InitialPositionTouchesOneEdgeOnly) {
     TBoardGrid board;
     InitBoard(board, 10);
     TWalkState red;
-    red.Player = 1;
+    red.player = 1;
     WalkLinks(board, 10, {1, 0}, red);
-    EXPECT_TRUE(red.LowEdgeReached);
-    EXPECT_FALSE(red.HighEdgeReached);
+    EXPECT_TRUE(red.lowEdgeReached);
+    EXPECT_FALSE(red.highEdgeReached);
     int entered = 0;
-    for (const auto& column : red.Visited)
+    for (const auto& column : red.visited)
         for (const int32_t v : column) entered += v;
     EXPECT_EQ(entered, 10) << "the ten dots of row 0";
     EXPECT_FALSE(HasConnected(board, 10, {1, 0}, 1));

@@ -40,11 +40,11 @@ void CheckGame(const TSelfPlayGame& game, int32_t size) {
     // The winning network, found from the last link, is confirmed from every one of its dots;
     // the loser joins its edges from none of its dots.
     TWalkState network;
-    network.Player = game.winner;
+    network.player = game.winner;
     WalkLinks(replay, size, LinkEnds(game.moves.back(), game.winner).first, network);
     int entered = 0;
     for (const TGridPoint dot : DotsOf(game.winner, size)) {
-        if (Cell(network.Visited, dot) == 0) continue;
+        if (Cell(network.visited, dot) == 0) continue;
         ++entered;
         EXPECT_TRUE(HasConnected(replay, size, dot, game.winner));
     }

@@ -83,6 +83,37 @@ class TKeyboardTest : public QObject {
         QVERIFY(game.form.Game().Board() == once);
     }
 
+    void modifiedKeys_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("Ctrl+Right")
+            << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::AltModifier)
+                                  << false;
+        QTest::newRow("Meta+Space")
+            << Qt::Key_Space << Qt::KeyboardModifiers(Qt::MetaModifier) << false;
+        QTest::newRow("Shift+Right")
+            << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+        QTest::newRow("Shift+Return")
+            << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    }
+
+    // A board key held with Ctrl, Alt or Meta is left to the desktop's and the toolkit's
+    // shortcuts: the cursor stays and nothing is played. Shift does not change a board key.
+    void modifiedKeys() {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, taken);
+        TWindowGame game;
+        game.StartHumanGame(5);
+        game.Keys({Qt::Key_Right});
+        const TGridPoint at = game.form.KeyCursor().at;
+        const TBoardGrid board = game.form.Game().Board();
+        QTest::keyClick(&game.form.BoardView(), key, modifiers);
+        QCOMPARE(game.form.KeyCursor().at != at || game.form.Game().Board() != board, taken);
+    }
+
     // With the pointer gone elsewhere since, the keys still press where the cursor stands.
     void pressAfterThePointerMovedAway() {
         TWindowGame game;

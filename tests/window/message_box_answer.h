@@ -14,7 +14,7 @@ class TMessageBoxShown : public QObject {
     Q_OBJECT
 
   public:
-    explicit TMessageBoxShown(std::function<void(QMessageBox&)> shown) : Shown(std::move(shown)) {
+    explicit TMessageBoxShown(std::function<void(QMessageBox&)> shown) : shown_(std::move(shown)) {
         QApplication::instance()->installEventFilter(this);
     }
     ~TMessageBoxShown() override { QApplication::instance()->removeEventFilter(this); }
@@ -23,12 +23,12 @@ class TMessageBoxShown : public QObject {
 
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(object)) Shown(*box);
+            if (auto* box = qobject_cast<QMessageBox*>(object)) shown_(*box);
         return false;
     }
 
   private:
-    std::function<void(QMessageBox&)> Shown;
+    std::function<void(QMessageBox&)> shown_;
 };
 
 // Queues a press of the box's OK button, or, if it has none, its dismissal, so that the box goes

@@ -214,7 +214,7 @@ class TStorm : public QObject {
         Form.emplace();
         TMainWindow& form = *Form;
         form.SetWinnerMessage([this](const QString& text) { Message(text); });
-        form.SizeEdit().Beep = [this] { ++Stats.beeps; };
+        form.SizeEdit().beep = [this] { ++Stats.beeps; };
         QObject::connect(&form.NewGameButton(), &QPushButton::clicked, this, [this] {
             ++Stats.newGames;
             Stats.nestedNewGames += Nesting > 1;

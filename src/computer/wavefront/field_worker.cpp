@@ -35,7 +35,8 @@ class TWorker {
 
     // Wakes the worker only if it sleeps: it either sees the job when it last looks before
     // sleeping, or has said that it sleeps before this looks.
-    void Post(const TPartTask& job) {
+    // The job is kept by its address until the worker is done with it, so it comes by reference.
+    void Post(const TPartTask& job) { // clazy:exclude=function-args-by-value
         job_ = &job;
         state_.store(Posted);
         if (sleeping_.load()) {

@@ -4,6 +4,10 @@
 
 #include <immintrin.h>
 
+// The vectors pass by value on purpose: these small functions are inlined, and as values they
+// stay in registers with no aliasing for the compiler to rule out.
+// clazy:excludeall=function-args-by-ref
+
 namespace {
 
 struct TAvx2 {
@@ -35,7 +39,7 @@ struct TAvx2 {
     }
     static bool Any(Vec a) {
         const __m256i bits = I(_mm256_or_ps(a.lo, a.hi));
-        return !_mm256_testz_si256(bits, bits);
+        return _mm256_testz_si256(bits, bits) == 0;
     }
     static Vec LessEqual(Vec a, Vec b) {
         return {_mm256_cmp_ps(a.lo, b.lo, _CMP_LE_OQ), _mm256_cmp_ps(a.hi, b.hi, _CMP_LE_OQ)};

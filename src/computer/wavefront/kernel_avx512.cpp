@@ -4,6 +4,10 @@
 
 #include <immintrin.h>
 
+// The vectors pass by value on purpose: these small functions are inlined, and as values they
+// stay in registers with no aliasing for the compiler to rule out.
+// clazy:excludeall=function-args-by-ref
+
 namespace {
 
 struct TAvx512 {

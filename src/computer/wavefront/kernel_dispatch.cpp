@@ -7,12 +7,15 @@ void RelaxLanes(TKernel kernel, const TLaneFactors* factors, TFieldLanes* lanes,
     switch (kernel) {
 #ifdef TRIVONNES_X86_KERNELS
     case TKernel::Avx512:
-        return RelaxLanesAvx512(factors, lanes, fields, size, sweeps);
+        RelaxLanesAvx512(factors, lanes, fields, size, sweeps);
+        return;
     case TKernel::Avx2:
-        return RelaxLanesAvx2(factors, lanes, fields, size, sweeps);
+        RelaxLanesAvx2(factors, lanes, fields, size, sweeps);
+        return;
 #endif
     default:
-        return RelaxLanesPortable(factors, lanes, fields, size, sweeps);
+        RelaxLanesPortable(factors, lanes, fields, size, sweeps);
+        return;
     }
 }
 
@@ -20,11 +23,14 @@ void RoundShares(TKernel kernel, const float* d, const float* factor, float* sha
     switch (kernel) {
 #ifdef TRIVONNES_X86_KERNELS
     case TKernel::Avx512:
-        return RoundSharesAvx512(d, factor, share, n);
+        RoundSharesAvx512(d, factor, share, n);
+        return;
     case TKernel::Avx2:
-        return RoundSharesAvx2(d, factor, share, n);
+        RoundSharesAvx2(d, factor, share, n);
+        return;
 #endif
     default:
-        return RoundSharesPortable(d, factor, share, n);
+        RoundSharesPortable(d, factor, share, n);
+        return;
     }
 }

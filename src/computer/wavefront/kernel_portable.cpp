@@ -5,6 +5,12 @@
 #include "computer/wavefront/kernel_entry_points.h"
 #include "computer/wavefront/kernel_template.h"
 
+#include <utility>
+
+// The vectors pass by value on purpose: these small functions are inlined, and as values they
+// stay in registers with no aliasing for the compiler to rule out.
+// clazy:excludeall=function-args-by-ref
+
 namespace {
 
 struct TPortable {

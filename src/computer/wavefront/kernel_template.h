@@ -142,6 +142,7 @@ template <class Ops> struct TWavefront {
     // Only the last ProbeRounds of every PeriodRounds look, which finds it a little later and
     // costs less.
     template <std::size_t Fields, int EdgeRho>
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): one loop nest, told above
     static void Relax(const TLaneFactors* f, TFieldLanes* lanes, int64_t sweeps) {
         TState<Fields> state;
         for (std::size_t n = 0; n < Fields; ++n)
@@ -152,9 +153,11 @@ template <class Ops> struct TWavefront {
         alignas(64) float offsets[3][3][16];
         for (int u = 0; u < 3; ++u)
             for (int c = 0; c < 3; ++c)
-                for (int lane = 0; lane < 16; ++lane)
+                for (int lane = 0; lane < 16; ++lane) {
+                    const int row = lane / 4;
                     offsets[u][c][lane] =
-                        static_cast<float>(2 * (3 * (lane / 4) + c) + 3 * (lane % 4) + (u + c) % 3);
+                        static_cast<float>(2 * (3 * row + c) + 3 * (lane % 4) + (u + c) % 3);
+                }
 
         const int64_t s = sweeps;
         const int64_t last = s - 1 + RampRounds; // its first step is 3(S - 1) + 33
@@ -215,7 +218,9 @@ template <class Ops> struct TWavefront {
 
     static void RoundShares(const float* d, const float* factor, float* share, int32_t n) {
         for (int32_t i = 0; i < n; i += 16) {
-            alignas(64) float a[16], b[16], out[16];
+            alignas(64) float a[16];
+            alignas(64) float b[16];
+            alignas(64) float out[16];
             for (int lane = 0; lane < 16; ++lane) {
                 a[lane] = d[i + lane];
                 b[lane] = factor[i + lane];

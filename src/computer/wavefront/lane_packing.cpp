@@ -29,6 +29,7 @@ void LoadLaneField(const TBoardGrid& position, int32_t size, bool blue, int32_t 
         for (int32_t j = 0; j <= size; ++j) {
             const auto rho = static_cast<std::size_t>(j % 3);
             const auto c = static_cast<std::size_t>(i % 3);
+            // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): a lane number, below 16
             const auto lane = static_cast<std::size_t>(4 * (i / 3) + j / 3);
             // The crossings on the way to the dot's across and forward partners.
             const int32_t a = Cell(position, PlayerPoint(blue, 2 * i + 2, 2 * j));

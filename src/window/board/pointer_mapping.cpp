@@ -10,8 +10,8 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
-__extension__ typedef __int128 S128;
+__extension__ using U128 = unsigned __int128;
+__extension__ using S128 = __int128;
 
 // Values are fixed-point numbers in units of 2^-Frac. With |X| >= 1, X/40 >= 2^-5.33, so 64
 // significant bits of it end at 2^-69 at the lowest; |X|/40 < 2^26 keeps every value below 2^96.

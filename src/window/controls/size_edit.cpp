@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <limits>
 
-TSizeEdit::TSizeEdit(QWidget* parent) : QSpinBox(parent), Beep([] { QApplication::beep(); }) {}
+TSizeEdit::TSizeEdit(QWidget* parent) : QSpinBox(parent), beep([] { QApplication::beep(); }) {}
 
 namespace {
 
@@ -57,7 +57,7 @@ QString TSizeEdit::textFromValue(int value) const {
 
 void TSizeEdit::Step(int64_t steps) {
     setValue(Bounded(int64_t{Value()} + steps));
-    if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this)) selectAll();
+    if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this) != 0) selectAll();
 }
 
 // The base class asks for ten steps at once on Page Up and Page Down and when Ctrl is held with
@@ -74,9 +74,9 @@ void TSizeEdit::wheelEvent(QWheelEvent* event) {
     const QPoint delta = event->angleDelta();
     const int turn =
         event->modifiers().testFlag(Qt::AltModifier) && delta.y() == 0 ? delta.x() : delta.y();
-    const int64_t turned = int64_t{WheelRemainder} + turn;
+    const int64_t turned = int64_t{wheelRemainder_} + turn;
     const int64_t steps = turned / QWheelEvent::DefaultDeltasPerStep;
-    WheelRemainder = static_cast<int>(turned - steps * QWheelEvent::DefaultDeltasPerStep);
+    wheelRemainder_ = static_cast<int>(turned - steps * QWheelEvent::DefaultDeltasPerStep);
     if (steps != 0) Step(steps);
 }
 
@@ -106,7 +106,7 @@ void TSizeEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    Beep();
+    beep();
 }
 
 // The base class would write its bounded value back into the text and lose what was pasted;
@@ -115,5 +115,5 @@ void TSizeEdit::focusOutEvent(QFocusEvent* event) {
     const int32_t value = Value();
     if (Bounded(value) != value) setValue(Bounded(value));
     QCoreApplication::sendEvent(lineEdit(), event);
-    QWidget::focusOutEvent(event);
+    QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call): skips the base, as said
 }

@@ -17,7 +17,7 @@ class TSizeEdit : public QSpinBox {
     int32_t Value() const;
 
     // Rings when a typed key is refused.
-    std::function<void()> Beep;
+    std::function<void()> beep;
 
   protected:
     QValidator::State validate(QString& input, int& pos) const override;
@@ -34,5 +34,5 @@ class TSizeEdit : public QSpinBox {
     int32_t Bounded(int64_t value) const;
     void Step(int64_t steps);
 
-    int WheelRemainder = 0; // the part of a notch turned and not yet stepped
+    int wheelRemainder_ = 0; // the part of a notch turned and not yet stepped
 };

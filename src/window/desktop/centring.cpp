@@ -29,27 +29,27 @@ class TCentring : public QObject {
     Q_OBJECT
 
   public:
-    explicit TCentring(QWidget& window) : QObject(&window), Window(window) {
+    explicit TCentring(QWidget& window) : QObject(&window), window_(window) {
         window.installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show) return false;
-        QWindow* native = Window.windowHandle();
-        if (watched == &Window && native) {
-            Window.removeEventFilter(this);
+        QWindow* native = window_.windowHandle();
+        if (watched == &window_ && native) {
+            window_.removeEventFilter(this);
             native->installEventFilter(this);
         } else if (watched == native) {
             native->removeEventFilter(this);
-            Window.setGeometry(PlacedGeometry(Window, FrameExtents(*native)));
+            window_.setGeometry(PlacedGeometry(window_, FrameExtents(*native)));
             deleteLater();
         }
         return false;
     }
 
   private:
-    QWidget& Window;
+    QWidget& window_;
 };
 
 } // namespace

@@ -19,7 +19,10 @@ namespace {
 // typography: a no-break space before a colon and inside the guillemets, and a lower-case letter
 // after the program's name and its colon.
 class TParserFrench : public QTranslator {
+    Q_OBJECT
+
   public:
+    explicit TParserFrench(QObject* parent = nullptr) : QTranslator(parent) {}
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char*,
                       int) const override {
@@ -139,14 +142,16 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
     // A QCoreApplication needs no display, unlike the QApplication that comes after it.
     QCoreApplication application(argc, argv);
     TCommandLineAnswer answer = ReadCommandLine(QCoreApplication::arguments());
-    if (!answer.ExitStatus) {
+    if (!answer.exitStatus) {
         if (const auto missing = MissingDisplay(QCoreApplication::arguments())) {
-            answer.ExitStatus = 1;
-            answer.Error = QCoreApplication::applicationName() + QStringLiteral(u"\u00a0: ") +
+            answer.exitStatus = 1;
+            answer.error = QCoreApplication::applicationName() + QStringLiteral(u"\u00a0: ") +
                            *missing + u'\n';
         }
     }
-    std::fputs(answer.Output.toUtf8().constData(), stdout);
-    std::fputs(answer.Error.toUtf8().constData(), stderr);
-    return answer.ExitStatus;
+    std::fputs(answer.output.toUtf8().constData(), stdout);
+    std::fputs(answer.error.toUtf8().constData(), stderr);
+    return answer.exitStatus;
 }
+
+#include "command_line.moc"

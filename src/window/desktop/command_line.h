@@ -6,9 +6,9 @@
 
 // What the command line asks of the program before any window opens.
 struct TCommandLineAnswer {
-    std::optional<int> ExitStatus; // set when the program is to end there, without a window
-    QString Output;                // for standard output
-    QString Error;                 // for standard error
+    std::optional<int> exitStatus; // set when the program is to end there, without a window
+    QString output;                // for standard output
+    QString error;                 // for standard error
 };
 
 // Reads the arguments, the program's own path first, and answers in French: help and version

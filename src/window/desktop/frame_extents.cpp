@@ -49,7 +49,7 @@ std::vector<uint32_t> Property32(xcb_connection_t* c, xcb_window_t window, xcb_a
 // A window manager that follows the extended window manager hints runs and takes requests for
 // frame extents: its check window exists and names itself.
 bool TakesRequests(xcb_connection_t* c, xcb_window_t root,
-                   const std::array<xcb_atom_t, AtomCount>& atoms) {
+                   std::array<xcb_atom_t, AtomCount> atoms) {
     const auto check = Property32(c, root, atoms[SupportingWmCheck], XCB_ATOM_WINDOW);
     if (check.size() != 1) return false;
     const auto self = Property32(c, check[0], atoms[SupportingWmCheck], XCB_ATOM_WINDOW);
@@ -68,7 +68,7 @@ bool WaitForProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t proper
             const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
             if (notify->window == window && notify->atom == property) return true;
         }
-        if (xcb_connection_has_error(c)) return false;
+        if (xcb_connection_has_error(c) != 0) return false;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now());
         if (left.count() <= 0) return false;
@@ -83,7 +83,7 @@ std::optional<QMargins> AskWindowManager(const char* displayName, xcb_window_t w
     const std::unique_ptr<xcb_connection_t, TDisconnect> connection(
         xcb_connect(displayName, nullptr));
     xcb_connection_t* c = connection.get();
-    if (xcb_connection_has_error(c)) return QMargins();
+    if (xcb_connection_has_error(c) != 0) return QMargins();
 
     const TReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));

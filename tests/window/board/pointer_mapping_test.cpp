@@ -7,7 +7,7 @@
 namespace {
 
 struct TPointerCase {
-    int32_t X, Y;
+    int32_t x, y;
     TGridPoint crossing;
 };
 
@@ -22,8 +22,8 @@ TEST(PointerToCrossing, MapsPixelsToCrossings) {
         {100, -30, {5, -1}},  // above the view while a button is held
         {0, 0, {0, 0}},       {-20, -20, {-1, -1}}, {473, 414, {23, 21}},
     };
-    for (const auto& [X, Y, crossing] : cases)
-        EXPECT_EQ(PointerToCrossing(X, Y), crossing) << "pixel (" << X << ", " << Y << ")";
+    for (const auto& [x, y, crossing] : cases)
+        EXPECT_EQ(PointerToCrossing(x, y), crossing) << "pixel (" << x << ", " << y << ")";
 }
 
 TEST(PointerToCrossing, EachCrossingOwnsItsDiamond) {

@@ -22,7 +22,7 @@ struct TSizeWindow {
     TSizeWindow() {
         edit.setRange(3, 10);
         edit.setValue(10);
-        edit.Beep = [this] { ++beeps; };
+        edit.beep = [this] { ++beeps; };
         window.resize(200, 100);
         edit.setGeometry(10, 10, 60, 22);
         other.setGeometry(10, 50, 60, 22);

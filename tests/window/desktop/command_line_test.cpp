@@ -70,9 +70,9 @@ class TCommandLineTest : public QObject {
     void window() {
         QFETCH(QStringList, arguments);
         const TCommandLineAnswer answer = ReadCommandLine(QStringList{"trivonnes"} + arguments);
-        QVERIFY(!answer.ExitStatus);
-        QCOMPARE(answer.Output, QString());
-        QCOMPARE(answer.Error, QString());
+        QVERIFY(!answer.exitStatus);
+        QCOMPARE(answer.output, QString());
+        QCOMPARE(answer.error, QString());
     }
 
     void help_data() {
@@ -84,9 +84,9 @@ class TCommandLineTest : public QObject {
     void help() {
         QFETCH(QStringList, arguments);
         const TCommandLineAnswer answer = ReadCommandLine(QStringList{"trivonnes"} + arguments);
-        QCOMPARE(answer.ExitStatus, 0);
-        QCOMPARE(answer.Error, QString());
-        const QString& out = answer.Output;
+        QCOMPARE(answer.exitStatus, 0);
+        QCOMPARE(answer.error, QString());
+        const QString& out = answer.output;
         // The usage line names the program as it was started, here the test.
         const QString usage =
             French("Utilisation : ") + QCoreApplication::arguments().first() + " [options]\n";
@@ -111,9 +111,9 @@ class TCommandLineTest : public QObject {
     void version() {
         QFETCH(QStringList, arguments);
         const TCommandLineAnswer answer = ReadCommandLine(QStringList{"trivonnes"} + arguments);
-        QCOMPARE(answer.ExitStatus, 0);
-        QCOMPARE(answer.Output, "trivonnes " + QLatin1StringView(ProgramVersion) + u'\n');
-        QCOMPARE(answer.Error, QString());
+        QCOMPARE(answer.exitStatus, 0);
+        QCOMPARE(answer.output, "trivonnes " + QLatin1StringView(ProgramVersion) + u'\n');
+        QCOMPARE(answer.error, QString());
     }
 
     // One line on standard error, status 2, and no window.
@@ -163,9 +163,9 @@ class TCommandLineTest : public QObject {
         QFETCH(QStringList, arguments);
         QFETCH(QString, error);
         const TCommandLineAnswer answer = ReadCommandLine(QStringList{"trivonnes"} + arguments);
-        QCOMPARE(answer.ExitStatus, 2);
-        QCOMPARE(answer.Output, QString());
-        QCOMPARE(answer.Error, "trivonnes" + French(" : ") + error + "\n");
+        QCOMPARE(answer.exitStatus, 2);
+        QCOMPARE(answer.output, QString());
+        QCOMPARE(answer.error, "trivonnes" + French(" : ") + error + "\n");
     }
 
     // Without -platform or QT_QPA_PLATFORM the window needs an X display that answers; Qt is
