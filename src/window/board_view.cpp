@@ -95,6 +95,7 @@ void TBoardView::keyPressEvent(QKeyEvent* event) {
 void TBoardView::focusInEvent(QFocusEvent* event) {
     update();
     QWidget::focusInEvent(event);
+    CrossingCells.ViewFocused();
 }
 
 void TBoardView::focusOutEvent(QFocusEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/board_cells.h"
+
 #include <QImage>
 #include <QWidget>
 #include <optional>
@@ -26,6 +28,9 @@ class TBoardView : public QWidget {
     void ShowKeyCursor(QPoint pixel);
     std::optional<QPoint> KeyCursor() const { return KeyCursorPixel; }
 
+    // The crossings as assistive tools know them.
+    TBoardCells& Cells() { return CrossingCells; }
+
   signals:
     void MouseMoved(int x, int y);
     void MousePressed(Qt::MouseButton button);
@@ -45,4 +50,5 @@ class TBoardView : public QWidget {
 
     QImage Bitmap;
     std::optional<QPoint> KeyCursorPixel;
+    TBoardCells CrossingCells{*this};
 };

@@ -4,23 +4,39 @@
 
 #include <QString>
 
-// What assistive tools are told of the game, in French.
+// What assistive tools are told of the game, in French. Every text is written to be heard: no
+// parentheses or colons, which a screen reader pronounces, and the most useful words first.
 
 enum class TGameStatus { NoGame, Playing, Won };
 
-// "joueur 1 (rouge)" or "joueur 2 (bleu)".
+// "joueur 1, rouge" or "joueur 2, bleu".
 QString PlayerName(int32_t player);
 
 // What stands on a crossing of the lattice: "libre", "lien rouge", "lien bleu"; on the border
 // "bord rouge", "bord bleu", and "coin" for a blocked corner.
 QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossing);
 
-// The board view's description: whose turn it is or who has won, the crossing under the keyboard
-// cursor with what stands there, and the last move with its player (none while lastMove.x is 0).
-// With no game, only that.
+// A crossing as heard when the cursor reaches it: "8, 10, libre".
+QString CrossingName(const TBoardGrid& board, int32_t size, TGridPoint crossing);
+
+// The board view's description, the whole state for a "where am I": whose turn it is or who has
+// won, the crossing under the keyboard cursor with what stands there, the last move with its
+// player (none while lastMove.x is 0) and the board's size. With no game, only that.
 QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status, int32_t player,
                       TGridPoint cursor, TGridPoint lastMove);
 
 // A name label's description, the underline in words: "à jouer" on the label of the player to
 // move, "a gagné" on the winner's once the game is won, empty otherwise.
 QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t player);
+
+// What is announced as it happens: a game begun, a link placed, a win.
+QString GameStartNews(int32_t size, int32_t player);
+QString MoveNews(int32_t player, TGridPoint crossing);
+QString WinNews(int32_t player);
+
+// Why a press of Space or Enter on the cursor's crossing places nothing, for a game under way:
+// the crossing is a corner or already holds a link or an edge.
+QString RefusedPressNews(const TBoardGrid& board, TGridPoint crossing);
+// Why a key on the board does nothing: no game under way, or an arrow at the edge.
+QString NoGameNews();
+QString EdgeNews();

@@ -127,6 +127,8 @@ void TForm1::BuildControls() {
     // created; the window still opens with the focus on the button, first in the tab order.
     Button1.setFocus();
     NameControls(*this);
+    Image1.Cells().SetSource([this] { return Status() == TGameStatus::NoGame ? 0 : BoardSize; },
+                             [this](TGridPoint p) { return CrossingName(Board, BoardSize, p); });
 
     // Connected once the initial states are set, so building the window raises no click.
     connect(&Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -162,15 +164,19 @@ void TForm1::Button1Click() {
     Winner = 0;
     DrawBoard();
     ShowKeyCursor();
+    Announcer.Add(GameStartNews(BoardSize, CurrentPlayer));
     if (case1.isChecked()) ComputerMove(1);
+    Announcer.Flush();
 }
 
 void TForm1::case1Click() {
     if (case1.isChecked() && CurrentPlayer == 1) ComputerMove(1);
+    Announcer.Flush();
 }
 
 void TForm1::case2Click() {
     if (case2.isChecked() && CurrentPlayer == 2) ComputerMove(2);
+    Announcer.Flush();
 }
 
 bool TForm1::IsComputer(int32_t player) const {
@@ -192,6 +198,7 @@ void TForm1::PlayMove(TGridPoint point) {
         const TMoveOutcome outcome =
             RefereeMove(Board, BoardSize, point, CurrentPlayer, [this, point] {
                 LastMove = point;
+                Announcer.Add(MoveNews(CurrentPlayer, point));
                 DrawBoard();
             });
         if (outcome == TMoveOutcome::Won) {
@@ -221,6 +228,7 @@ void TForm1::AnnounceWinner() {
     GameOn = 0;
     Winner = CurrentPlayer;
     DescribeGame();
+    Announcer.Announce(WinNews(Winner));
     ShowMessage(QStringLiteral("Le joueur ") + QString::number(CurrentPlayer) +
                 QStringLiteral(" a gagné !"));
 }
@@ -255,6 +263,8 @@ void TForm1::Image1MouseMove(int X, int Y) {
 
 void TForm1::Image1MouseDown() {
     if (HoverPoint.x != 0) PlayMove(HoverPoint);
+    // The move and the computer's answer are told together, once the window takes input again.
+    Announcer.Flush();
 }
 
 // The keys do what the pointer does, through its handlers: an arrow moves the cursor as the
@@ -264,16 +274,26 @@ void TForm1::Image1KeyDown(int key) {
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         const QPoint pixel = ToPixel(KeyCursor.at);
         if (GameOn != 0 && HoverPoint != KeyCursor.at) Image1MouseMove(pixel.x(), pixel.y());
+        if (GameOn == 0)
+            Announcer.Add(NoGameNews());
+        else if (HoverPoint.x == 0 || Cell(Board, KeyCursor.at) != Free)
+            Announcer.Add(RefusedPressNews(Board, KeyCursor.at));
         Image1MouseDown();
         return;
     }
-    if (GameOn == 0) return;
+    if (GameOn == 0) {
+        Announcer.Announce(NoGameNews());
+        return;
+    }
     const TCursorKey step = key == Qt::Key_Left    ? TCursorKey::Left
                             : key == Qt::Key_Right ? TCursorKey::Right
                             : key == Qt::Key_Up    ? TCursorKey::Up
                                                    : TCursorKey::Down;
     const TKeyboardCursor moved = MoveCursor(KeyCursor, step, BoardSize);
-    if (moved == KeyCursor) return;
+    if (moved == KeyCursor) {
+        Announcer.Announce(EdgeNews());
+        return;
+    }
     // Shown and described before the pointer's handler repaints the view.
     KeyCursor = moved;
     ShowKeyCursor();
@@ -283,6 +303,7 @@ void TForm1::Image1KeyDown(int key) {
 
 void TForm1::ShowKeyCursor() {
     Image1.ShowKeyCursor(ToPixel(KeyCursor.at));
+    Image1.Cells().MoveCursor(KeyCursor.at);
     DescribeGame();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/board.h"
+#include "window/announcer.h"
 #include "window/board_view.h"
 #include "window/game_description.h"
 #include "window/keyboard_cursor.h"
@@ -39,6 +40,7 @@ class TForm1 : public QWidget {
     TShape Shape4{QColor(0, 0, 255), &Panel1};
     QCheckBox case1{&Panel1};
     QCheckBox case2{&Panel1};
+    TAnnouncer Announcer{this};
 
     TBoardGrid Board{};
     int32_t BoardSize = 0;
