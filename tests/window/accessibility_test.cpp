@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -55,19 +57,20 @@ class TAccessibilityTest : public QObject {
                 << QString::fromLatin1(control) << role << QString::fromUtf8(name);
         };
         row("GroupBox1", QAccessible::Grouping, "Réglages");
-        row("Panel1", QAccessible::Border, "Joueurs");
+        row("Panel1", QAccessible::Grouping, "Joueurs");
         row("Button1", QAccessible::Button, "Nouvelle partie");
         row("val", QAccessible::SpinBox, "Taille");
         row("barre", QAccessible::Slider, "Force de l'ordinateur");
         row("Label2", QAccessible::StaticText, "Taille");
         row("Label3", QAccessible::StaticText, "Force de l'ordinateur");
-        row("Label1", QAccessible::StaticText, "Joueur 1 (rouge)");
-        row("Label4", QAccessible::StaticText, "Joueur 2 (bleu)");
-        row("Shape1", QAccessible::Graphic, "Couleur du joueur 1 : rouge");
-        row("Shape4", QAccessible::Graphic, "Couleur du joueur 2 : bleu");
-        row("case1", QAccessible::CheckBox, "Joueur 1 : ordinateur");
-        row("case2", QAccessible::CheckBox, "Joueur 2 : ordinateur");
+        row("Label1", QAccessible::StaticText, "Joueur 1, rouge");
+        row("Label4", QAccessible::StaticText, "Joueur 2, bleu");
+        row("Shape1", QAccessible::Graphic, "Rouge, couleur du joueur 1");
+        row("Shape4", QAccessible::Graphic, "Bleu, couleur du joueur 2");
+        row("case1", QAccessible::CheckBox, "Joueur 1, ordinateur");
+        row("case2", QAccessible::CheckBox, "Joueur 2, ordinateur");
         row("Image1", QAccessible::Canvas, "Plateau");
+        row("Announcer", QAccessible::Notification, "");
     }
 
     void namesAndRoles() {
@@ -119,7 +122,7 @@ class TAccessibilityTest : public QObject {
         form.val.setValue(3);
         form.Button1Click();
         QCOMPARE(Description(form.Image1),
-                 QStringLiteral("Au tour du joueur 1 (rouge). Curseur (3, 3) : libre."));
+                 QStringLiteral("Au tour du joueur 1, rouge. Curseur en 3, 3, libre. Taille 3."));
 
         // Player 1 plays (3, 3); the computer answers for player 2.
         QTest::keyClick(&form.Image1, Qt::Key_Space);
@@ -129,8 +132,8 @@ class TAccessibilityTest : public QObject {
                 if (Cell(form.Board, x, y) == 2) answer = {x, y};
         QVERIFY(answer.x != 0);
         QCOMPARE(Description(form.Image1),
-                 QStringLiteral("Au tour du joueur 1 (rouge). Curseur (3, 3) : lien rouge. "
-                                "Dernier coup : joueur 2 (bleu) en (%1, %2).")
+                 QStringLiteral("Au tour du joueur 1, rouge. Curseur en 3, 3, lien rouge. "
+                                "Dernier coup, joueur 2, bleu, en %1, %2. Taille 3.")
                      .arg(answer.x)
                      .arg(answer.y));
         QCOMPARE(Description(form.Label1), QStringLiteral(u"\u00e0 jouer"));
@@ -143,21 +146,21 @@ class TAccessibilityTest : public QObject {
         form.val.setValue(3);
         form.Button1Click();
         QTest::keyClick(&form.Image1, Qt::Key_Space);
-        const QString red = QStringLiteral(" Dernier coup : joueur 1 (rouge) en (3, 3).");
-        const QString blue = QStringLiteral(" Dernier coup : joueur 2 (bleu) en (5, 3).");
-        const QString turn2 = QStringLiteral("Au tour du joueur 2 (bleu). ");
-        const QString turn1 = QStringLiteral("Au tour du joueur 1 (rouge). ");
+        const QString red = QStringLiteral(" Dernier coup, joueur 1, rouge, en 3, 3. Taille 3.");
+        const QString blue = QStringLiteral(" Dernier coup, joueur 2, bleu, en 5, 3. Taille 3.");
+        const QString turn2 = QStringLiteral("Au tour du joueur 2, bleu. ");
+        const QString turn1 = QStringLiteral("Au tour du joueur 1, rouge. ");
         const std::vector<std::pair<Qt::Key, QString>> walk{
-            {Qt::Key_Up, turn2 + "Curseur (4, 2) : libre." + red},
-            {Qt::Key_Up, turn2 + "Curseur (3, 1) : libre." + red},
-            {Qt::Key_Up, turn2 + "Curseur (4, 0) : bord rouge." + red},
-            {Qt::Key_Right, turn2 + "Curseur (6, 0) : coin." + red},
-            {Qt::Key_Down, turn2 + "Curseur (5, 1) : libre." + red},
-            {Qt::Key_Down, turn2 + "Curseur (6, 2) : bord bleu." + red},
-            {Qt::Key_Left, turn2 + "Curseur (4, 2) : libre." + red},
-            {Qt::Key_Down, turn2 + "Curseur (5, 3) : libre." + red},
-            {Qt::Key_Space, turn1 + "Curseur (5, 3) : lien bleu." + blue},
-            {Qt::Key_Left, turn1 + "Curseur (3, 3) : lien rouge." + blue},
+            {Qt::Key_Up, turn2 + "Curseur en 4, 2, libre." + red},
+            {Qt::Key_Up, turn2 + "Curseur en 3, 1, libre." + red},
+            {Qt::Key_Up, turn2 + "Curseur en 4, 0, bord rouge." + red},
+            {Qt::Key_Right, turn2 + "Curseur en 6, 0, coin." + red},
+            {Qt::Key_Down, turn2 + "Curseur en 5, 1, libre." + red},
+            {Qt::Key_Down, turn2 + "Curseur en 6, 2, bord bleu." + red},
+            {Qt::Key_Left, turn2 + "Curseur en 4, 2, libre." + red},
+            {Qt::Key_Down, turn2 + "Curseur en 5, 3, libre." + red},
+            {Qt::Key_Space, turn1 + "Curseur en 5, 3, lien bleu." + blue},
+            {Qt::Key_Left, turn1 + "Curseur en 3, 3, lien rouge." + blue},
         };
         QCOMPARE(Description(form.Label1), QString());
         QCOMPARE(Description(form.Label4), QStringLiteral(u"\u00e0 jouer"));
@@ -179,8 +182,8 @@ class TAccessibilityTest : public QObject {
         form.ShowMessage = [&](const QString&) { heardWhenShown = Description(form.Image1); };
         form.PlayMove({1, 5});
         const QString won =
-            QStringLiteral(u"Le joueur 1 (rouge) a gagn\u00e9. Curseur (3, 3) : libre. "
-                           u"Dernier coup : joueur 1 (rouge) en (1, 5).");
+            QStringLiteral(u"Le joueur 1, rouge, a gagn\u00e9. Curseur en 3, 3, libre. "
+                           u"Dernier coup, joueur 1, rouge, en 1, 5. Taille 3.");
         QCOMPARE(heardWhenShown, won);
         QCOMPARE(Description(form.Image1), won);
         QCOMPARE(Description(form.Label1), QStringLiteral(u"a gagn\u00e9"));
@@ -188,6 +191,110 @@ class TAccessibilityTest : public QObject {
         form.Button1Click();
         QCOMPARE(Description(form.Label1), QStringLiteral(u"\u00e0 jouer"));
         QVERIFY(Description(form.Image1).startsWith(QStringLiteral("Au tour du joueur 1")));
+    }
+
+    // One cell a crossing, in rows, named by what stands there; the same object for the same
+    // crossing whatever the size, so that a screen reader hears each move to another one. The
+    // cursor's cell has the focus while the view has it, by the keys and by the pointer.
+    void cellsOfTheBoard() {
+        TForm1 form;
+        form.case2.setChecked(false);
+        QCOMPARE(Accessible(form.Image1)->childCount(), 0);
+        form.val.setValue(3);
+        form.Button1Click();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Image1.setFocus();
+        QAccessibleInterface* board = Accessible(form.Image1);
+        QCOMPARE(board->childCount(), 16 + 9);
+        const std::vector<std::pair<int, QString>> cells{
+            {0, "0, 0, coin"},      {1, "2, 0, bord rouge"}, {4, "1, 1, libre"},
+            {7, "0, 2, bord bleu"}, {12, "3, 3, libre"},     {24, "6, 6, coin"},
+        };
+        for (const auto& [index, name] : cells)
+            QCOMPARE(board->child(index)->text(QAccessible::Name), name);
+        for (int index = 0; index < board->childCount(); ++index) {
+            QAccessibleInterface* cell = board->child(index);
+            QCOMPARE(board->indexOfChild(cell), index);
+            QCOMPARE(cell->parent(), board);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QVERIFY(cell->state().focusable);
+            QCOMPARE(cell->state().focused, index == 12);
+        }
+        QCOMPARE(board->focusChild(), board->child(12));
+
+        QTest::keyClick(&form.Image1, Qt::Key_Right);
+        QCOMPARE(board->focusChild()->text(QAccessible::Name), QStringLiteral("5, 3, libre"));
+        const QPoint pixel = ToPixel({4, 2});
+        form.Image1MouseMove(pixel.x(), pixel.y());
+        QCOMPARE(board->focusChild()->text(QAccessible::Name), QStringLiteral("4, 2, libre"));
+        QCOMPARE(
+            board->childAt(form.Image1.mapToGlobal(pixel).x(), form.Image1.mapToGlobal(pixel).y()),
+            board->focusChild());
+        QAccessibleInterface* cell42 = board->focusChild();
+        form.Button1.setFocus();
+        QCOMPARE(board->focusChild(), nullptr);
+        QVERIFY(!cell42->state().focused);
+
+        // A bigger board: more cells, the crossing (4, 2) still the same object.
+        form.val.setValue(5);
+        form.Button1Click();
+        QCOMPARE(board->childCount(), 36 + 25);
+        QCOMPARE(board->indexOfChild(cell42), 11 + 2);
+        QCOMPARE(board->child(13), cell42);
+        QVERIFY(board->child(14) != cell42);
+    }
+
+    // What is told as it happens, after each action: the game's start, a move with the
+    // computer's answer, a press or an arrow that does nothing and why, a win.
+    void newsOverAGame() {
+        TForm1 form;
+        TGridPoint answer{};
+        form.ShowMessage = [](const QString&) {};
+        form.val.setValue(3);
+        const auto key = [&](Qt::Key k) {
+            return [&form, k] { QTest::keyClick(&form.Image1, k); };
+        };
+        const auto blueAnswer = [&] {
+            for (int32_t x = 1; x < 6; ++x)
+                for (int32_t y = 1; y < 6; ++y)
+                    if (Cell(form.Board, x, y) == 2) answer = {x, y};
+            return QStringLiteral("Joueur 2, bleu, en %1, %2.").arg(answer.x).arg(answer.y);
+        };
+        const std::vector<std::pair<std::function<void()>, std::function<QString()>>> steps{
+            {key(Qt::Key_Space), [] { return QStringLiteral("Aucune partie en cours."); }},
+            {key(Qt::Key_Left), [] { return QStringLiteral("Aucune partie en cours."); }},
+            {[&] { form.Button1Click(); },
+             [] {
+                 return QStringLiteral("Nouvelle partie, taille 3. Au tour du joueur 1, rouge.");
+             }},
+            {key(Qt::Key_Space),
+             [&] { return QStringLiteral("Joueur 1, rouge, en 3, 3. ") + blueAnswer(); }},
+            {key(Qt::Key_Return), [] { return QStringLiteral(u"D\u00e9j\u00e0 pris."); }},
+            {key(Qt::Key_Right), [] { return QString(); }},
+            {key(Qt::Key_Right), [] { return QStringLiteral("Bord du plateau."); }},
+            {[&] {
+                 form.case2.setChecked(false);
+                 for (const Qt::Key k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space})
+                     QTest::keyClick(&form.Image1, k);
+             },
+             [] { return QStringLiteral("Coin, injouable."); }},
+            {[&] {
+                 Cell(form.Board, 1, 1) = 1;
+                 Cell(form.Board, 1, 3) = 1;
+                 form.PlayMove({1, 5});
+                 form.Announcer.Flush();
+             },
+             [] {
+                 return QStringLiteral(
+                     u"Joueur 1, rouge, en 1, 5. Le joueur 1, rouge, a gagn\u00e9.");
+             }},
+        };
+        for (const auto& [act, heard] : steps) {
+            form.Announcer.setAccessibleName(QString());
+            act();
+            QCOMPARE(form.Announcer.accessibleName(), heard());
+        }
     }
 
     // Qt's own texts are French whatever the locale the test runs in.
