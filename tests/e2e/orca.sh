@@ -2,7 +2,8 @@
 # A short game played with the keys and heard through Orca itself: Orca speaking French through
 # speech-dispatcher, whose output module is a stand-in synthesizer that logs each text it is
 # given and takes as long as a real voice to say it, on a private Xvfb server with Openbox and a
-# private D-Bus session. The game and what must be heard after each key are in orca_game.py.
+# private D-Bus session. The game and what must be heard after each key are in orca_game.py;
+# with --whole-game the game goes on to its end, to hear all of it.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -104,7 +105,7 @@ poll 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "windo
     fail "Openbox did not start within 10 s: $(cat "$work/openbox.log")"
 
 status=0
-dbus-run-session -- /usr/bin/python3 "$here/orca_game.py" "$program" || status=$?
+dbus-run-session -- /usr/bin/python3 "$here/orca_game.py" "$program" "${@:2}" || status=$?
 if [[ $status -ne 0 ]]; then
     echo "$name: the program said:"
     cat "$work/program.log" 2> /dev/null || true

@@ -151,8 +151,55 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True, timeout=DEADLINE, stdout=subprocess.DEVNULL)
 
 
+def press(key, patterns, orca, app):
+    """Presses the keys, waits for the patterns and for Orca to fall quiet; returns what was said
+    in full and the seconds from the first word begun to the last word said."""
+    if app.poll() is not None:
+        fail(f"the program ended before {key}")
+    since = len(speech.entries)
+    xdotool("key", *key.split())
+    wait_for(f"{patterns} after {key}", lambda: heard_all(patterns, since), orca)
+    wait_quiet(orca)
+    texts = speech.heard(since)
+    spoken = speech.entries[since:]
+    ends = [end for _, end, _ in spoken if end is not None]
+    span = max(ends) - spoken[0][0] if ends else 0.0
+    print(f"orca: {key}: " + " | ".join(texts) + f"  [{span:.1f} s]")
+    for text in texts:
+        for mark in SPOKEN_MARKS:
+            if mark in text:
+                fail(f'"{mark}" heard after {key}: {text}')
+    return texts, span
+
+
+def play_to_the_end(orca, app):
+    """Goes on with the game to its end: Space on each crossing in turn, row after row both ways
+    and from the top again, until a winner is told; then the winner message's OK and Orca's
+    "where am I"."""
+    along = "Right"
+    key = "space"
+    while True:
+        texts, _ = press(key, [r"."], orca, app)
+        said = " ".join(texts)
+        if "a gagné" in said:
+            break
+        edge = "Bord du plateau" in said
+        if key == "space":
+            key = "space" if "en " in said and "pris" not in said else along
+        elif key in ("Right", "Left"):
+            key = "Down" if edge else "space"
+        elif key == "Down":
+            along = "Left" if along == "Right" else "Right"
+            key = "Up" if edge else "space"
+        elif key == "Up":
+            key = "space" if edge else "Up"
+    press("Return", [r"."], orca, app)
+    press("KP_Enter", [r"."], orca, app)
+
+
 def main():
     program = sys.argv[1]
+    whole_game = len(sys.argv) > 2 and sys.argv[2] == "--whole-game"
     orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, os.path.join(work, "orca"), DEBUG_LOG],
                             stdout=open(os.path.join(work, "orca.log"), "w"),
                             stderr=subprocess.STDOUT)
@@ -169,27 +216,10 @@ def main():
                  lambda: heard_all([TITLE, "Nouvelle partie"], since), orca)
         wait_quiet(orca)
         print("orca: at start-up: " + " | ".join(speech.heard(since)))
-        transcript = []
         for key, patterns in GAME:
-            if app.poll() is not None:
-                fail(f"the program ended before {key}")
-            since = len(speech.entries)
-            pressed = time.monotonic()
-            xdotool("key", *key.split())
-            wait_for(f"{patterns} after {key}", lambda: heard_all(patterns, since), orca)
-            wait_quiet(orca)
-            texts = speech.heard(since)
-            spoken = speech.entries[since:]
-            last_end = max((e for _, e, _ in spoken if e is not None), default=None)
-            first_begin = spoken[0][0] if spoken else None
-            span = f"{last_end - first_begin:.1f} s" if last_end and first_begin else "-"
-            print(f"orca: {key}: " + " | ".join(texts) + f"  [{span}]")
-            transcript.append((key, texts))
-            for text in texts:
-                for mark in SPOKEN_MARKS:
-                    if mark in text:
-                        fail(f'"{mark}" heard after {key}: {text}')
-            del pressed
+            press(key, patterns, orca, app)
+        if whole_game:
+            play_to_the_end(orca, app)
         print("orca: passed")
     finally:
         if app is not None:
