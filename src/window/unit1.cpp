@@ -207,6 +207,8 @@ void TForm1::PlayMove(TGridPoint point) {
         }
         ShowPlayerToMove();
         DescribeGame();
+        // Between two computers each move is told on its own, not a whole game at its end.
+        if (IsComputer(1) && IsComputer(2)) Announcer.Flush();
         Image1.repaint();
         ProcessMessages();
         // The pump may have changed the player to move, the boxes or the game.

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -295,6 +296,22 @@ class TAccessibilityTest : public QObject {
             act();
             QCOMPARE(form.Announcer.accessibleName(), heard());
         }
+    }
+
+    // Between two computers each move is told as it is played: at the end only the winning
+    // move and the win are left, not the whole game.
+    void newsOfAGameBetweenComputers() {
+        TForm1 form;
+        form.ShowMessage = [](const QString&) {};
+        form.val.setValue(3);
+        form.Button1Click();
+        form.case1.setChecked(true);
+        QCOMPARE(form.GameOn, 0);
+        const QRegularExpression lastMove(QRegularExpression::anchoredPattern(
+            QStringLiteral(u"Joueur (\\d), (rouge|bleu), en \\d, \\d\\. "
+                           u"Le joueur \\1, \\2, a gagn\u00e9\\.")));
+        QVERIFY2(lastMove.match(form.Announcer.accessibleName()).hasMatch(),
+                 qPrintable(form.Announcer.accessibleName()));
     }
 
     // Qt's own texts are French whatever the locale the test runs in.
