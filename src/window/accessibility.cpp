@@ -1,18 +1,27 @@
 #include "window/accessibility.h"
 
+#include "window/announcer.h"
+#include "window/board/board_accessible.h"
 #include "window/board/board_view.h"
 #include "window/controls/colour_disc.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFrame>
 
 namespace {
 
-// The board view is a canvas and the discs are pictures. The accessibility cache takes
-// ownership of what a factory returns.
+// Plain widgets would be heard as fillers: the board view is a canvas of cells, the discs are
+// pictures and the announcer a notification. A plain frame is a panel: as a "frame" a screen
+// reader takes it for a window, finds it inactive and ignores every control inside. The
+// accessibility cache takes ownership of what a factory returns.
 QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
     if (auto* view = qobject_cast<TBoardView*>(object))
-        return new QAccessibleWidget(view, QAccessible::Canvas);
+        return new TBoardAccessible(view, view->Cells());
+    if (auto* announcer = qobject_cast<TAnnouncer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (object->metaObject() == &QFrame::staticMetaObject)
+        return new QAccessibleWidget(static_cast<QFrame*>(object), QAccessible::Grouping);
     if (auto* disc = qobject_cast<TColourDisc*>(object))
         return new QAccessibleWidget(disc, QAccessible::Graphic);
     return nullptr;

@@ -5,14 +5,19 @@
 namespace {
 
 QString Coordinates(TGridPoint p) {
-    return QStringLiteral("(%1, %2)").arg(p.x).arg(p.y);
+    return QStringLiteral("%1, %2").arg(p.x).arg(p.y);
+}
+
+// A sentence that opens on a player's name.
+QString Capitalised(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
 }
 
 } // namespace
 
 QString PlayerName(int32_t player) {
-    return player == RedPlayer ? QStringLiteral("joueur 1 (rouge)")
-                               : QStringLiteral("joueur 2 (bleu)");
+    return player == RedPlayer ? QStringLiteral("joueur 1, rouge") : QStringLiteral("joueur 2, bleu");
 }
 
 QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossing) {
@@ -29,18 +34,23 @@ QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossi
     }
 }
 
+QString CrossingName(const TBoardGrid& board, int32_t size, TGridPoint crossing) {
+    return QStringLiteral("%1, %2").arg(Coordinates(crossing),
+                                        CrossingContent(board, size, crossing));
+}
+
 QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status, int32_t player,
                       TGridPoint cursor, std::optional<TGridPoint> lastMove) {
     if (status == TGameStatus::NoGame) return QStringLiteral("Aucune partie en cours.");
     QString text = status == TGameStatus::Won
-                       ? QStringLiteral(u"Le %1 a gagn\u00e9.").arg(PlayerName(player))
+                       ? QStringLiteral(u"Le %1, a gagn\u00e9.").arg(PlayerName(player))
                        : QStringLiteral("Au tour du %1.").arg(PlayerName(player));
-    text += QStringLiteral(" Curseur %1 : %2.")
-                .arg(Coordinates(cursor), CrossingContent(board, size, cursor));
+    text += QStringLiteral(" Curseur en %1.").arg(CrossingName(board, size, cursor));
     if (lastMove) {
-        text += QStringLiteral(" Dernier coup : %1 en %2.")
+        text += QStringLiteral(" Dernier coup, %1, en %2.")
                     .arg(PlayerName(Cell(board, *lastMove)), Coordinates(*lastMove));
     }
+    text += QStringLiteral(" Taille %1.").arg(size);
     return text;
 }
 
@@ -51,7 +61,7 @@ QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t 
 }
 
 QString HintNotice(TGridPoint hint) {
-    return QStringLiteral("Indice : %1. ").arg(Coordinates(hint));
+    return QStringLiteral("Indice, %1. ").arg(Coordinates(hint));
 }
 
 QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player) {
@@ -60,10 +70,37 @@ QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player
     // The players alternate; the oldest move taken back is the one of the player now to move.
     int32_t mover = takenBack.size() % 2 == 1 ? player : Opponent(player);
     for (const TGridPoint move : takenBack) {
-        moves << QStringLiteral("%1 en %2").arg(PlayerName(mover), Coordinates(move));
+        moves << QStringLiteral("%1, en %2").arg(PlayerName(mover), Coordinates(move));
         mover = Opponent(mover);
     }
     const QString head = takenBack.size() == 1 ? QStringLiteral(u"Coup annul\u00e9")
                                                : QStringLiteral(u"Coups annul\u00e9s");
-    return QStringLiteral("%1 : %2. ").arg(head, moves.join(QStringLiteral(", ")));
+    return QStringLiteral("%1, %2. ").arg(head, moves.join(QStringLiteral(", puis ")));
+}
+
+QString GameStartNews(int32_t size, int32_t player) {
+    return QStringLiteral("Nouvelle partie, taille %1. Au tour du %2.")
+        .arg(size)
+        .arg(PlayerName(player));
+}
+
+QString MoveNews(int32_t player, TGridPoint crossing) {
+    return Capitalised(QStringLiteral("%1, en %2.").arg(PlayerName(player), Coordinates(crossing)));
+}
+
+QString WinNews(int32_t player) {
+    return QStringLiteral(u"Le %1, a gagn\u00e9.").arg(PlayerName(player));
+}
+
+QString RefusedPressNews(const TBoardGrid& board, TGridPoint crossing) {
+    return Cell(board, crossing) == Blocked ? QStringLiteral("Coin, injouable.")
+                                            : QStringLiteral(u"D\u00e9j\u00e0 pris.");
+}
+
+QString NoGameNews() {
+    return QStringLiteral("Aucune partie en cours.");
+}
+
+QString EdgeNews() {
+    return QStringLiteral("Bord du plateau.");
 }

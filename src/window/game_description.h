@@ -7,18 +7,22 @@
 #include <optional>
 #include <vector>
 
-// What assistive tools are told of the game, in French.
+// What assistive tools are told of the game, in French. Every text is written to be heard: no
+// parentheses or colons, which a screen reader pronounces, and the most useful words first.
 
-// "joueur 1 (rouge)" or "joueur 2 (bleu)".
+// "joueur 1, rouge" or "joueur 2, bleu".
 QString PlayerName(int32_t player);
 
 // What stands on a crossing of the lattice: "libre", "lien rouge", "lien bleu"; on the border
 // "bord rouge", "bord bleu", and "coin" for a blocked corner.
 QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossing);
 
-// The board view's description: whose turn it is or who has won, the crossing under the keyboard
-// cursor with what stands there, and the last move with its player (if there is one).
-// With no game, only that.
+// A crossing as heard when the cursor reaches it: "8, 10, libre".
+QString CrossingName(const TBoardGrid& board, int32_t size, TGridPoint crossing);
+
+// The board view's description, the whole state for a "where am I": whose turn it is or who has
+// won, the crossing under the keyboard cursor with what stands there, the last move with its
+// player (if there is one) and the board's size. With no game, only that.
 QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status, int32_t player,
                       TGridPoint cursor, std::optional<TGridPoint> lastMove);
 
@@ -27,8 +31,21 @@ QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status,
 // the first game too, when the board says that none is in progress).
 QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t player);
 
-// Said before the board view's description once a hint is shown: "Indice : (x, y). ".
+// Said before the board view's description once a hint is shown, and announced:
+// "Indice, 8, 10. ".
 QString HintNotice(TGridPoint hint);
-// Said before it once moves are taken back, the newest first, the oldest by the player now to
-// move: "Coup annulé : joueur 2 (bleu) en (5, 3). ".
+// Said before it once moves are taken back, and announced, the newest first, the oldest by the
+// player now to move: "Coup annulé, joueur 2, bleu, en 5, 3. ".
 QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player);
+
+// What is announced as it happens: a game begun, a link placed, a win.
+QString GameStartNews(int32_t size, int32_t player);
+QString MoveNews(int32_t player, TGridPoint crossing);
+QString WinNews(int32_t player);
+
+// Why a press of Space or Enter on the cursor's crossing places nothing, for a game under way:
+// the crossing is a corner or already holds a link or an edge.
+QString RefusedPressNews(const TBoardGrid& board, TGridPoint crossing);
+// Why a key on the board does nothing: no game under way, or an arrow at the edge.
+QString NoGameNews();
+QString EdgeNews();

@@ -153,27 +153,30 @@ void TMainWindow::BuildPlayers() {
     playersPanel_.setAccessibleName(QStringLiteral("Joueurs"));
 
     Place(player1Disc_, "Player1Disc", {72, 24, 25, 17});
-    player1Disc_.setAccessibleName(QStringLiteral("Couleur du joueur 1 : rouge"));
+    player1Disc_.setAccessibleName(QStringLiteral("Rouge, couleur du joueur 1"));
     Place(player1Label_, "Player1Label", {8, 24, 62, 16});
     SetCaption(player1Label_, QStringLiteral("Joueur 1"), true);
     SetUnderline(player1Label_, true);
-    player1Label_.setAccessibleName(QStringLiteral("Joueur 1 (rouge)"));
+    player1Label_.setAccessibleName(QStringLiteral("Joueur 1, rouge"));
     Place(player2Label_, "Player2Label", {8, 57, 62, 16});
     SetCaption(player2Label_, QStringLiteral("Joueur 2"), true);
-    player2Label_.setAccessibleName(QStringLiteral("Joueur 2 (bleu)"));
+    player2Label_.setAccessibleName(QStringLiteral("Joueur 2, bleu"));
     Place(player2Disc_, "Player2Disc", {72, 56, 25, 17});
-    player2Disc_.setAccessibleName(QStringLiteral("Couleur du joueur 2 : bleu"));
+    player2Disc_.setAccessibleName(QStringLiteral("Bleu, couleur du joueur 2"));
 
     Place(player1Computer_, "Player1Computer", {96, 24, 97, 17});
     player1Computer_.setText(QStringLiteral("Ordinateur"));
-    player1Computer_.setAccessibleName(QStringLiteral("Joueur 1 : ordinateur"));
+    player1Computer_.setAccessibleName(QStringLiteral("Joueur 1, ordinateur"));
     Place(player2Computer_, "Player2Computer", {96, 56, 81, 17});
     player2Computer_.setText(QStringLiteral("Ordinateur"));
     player2Computer_.setChecked(true);
-    player2Computer_.setAccessibleName(QStringLiteral("Joueur 2 : ordinateur"));
+    player2Computer_.setAccessibleName(QStringLiteral("Joueur 2, ordinateur"));
 }
 
 void TMainWindow::ConnectControls() {
+    boardView_.Cells().SetSource(
+        [this] { return game_.Status() == TGameStatus::NoGame ? 0 : game_.Size(); },
+        [this](TGridPoint p) { return CrossingName(game_.Board(), game_.Size(), p); });
     setTabOrder(&newGameButton_, &sizeEdit_);
     setTabOrder(&sizeEdit_, &strengthSlider_);
     setTabOrder(&strengthSlider_, &player1Computer_);
@@ -280,13 +283,16 @@ void TMainWindow::StartNewGame() {
     keyCursor_ = CentreCursor(game_.Size());
     DrawBoard();
     ShowKeyCursor();
+    announcer_.Add(GameStartNews(game_.Size(), game_.PlayerToMove()));
     if (player1Computer_.isChecked()) ComputerMove();
+    announcer_.Flush();
 }
 
 // A box ticked for the player to move hands the turn to the computer at once; any other change
 // takes effect at the next hand-off.
 void TMainWindow::ComputerBoxToggled(int32_t player) {
     if (ComputerBox(player).isChecked() && game_.PlayerToMove() == player) ComputerMove();
+    announcer_.Flush();
 }
 
 bool TMainWindow::IsComputer(int32_t player) const {
@@ -316,13 +322,18 @@ void TMainWindow::PlayMove(TGridPoint point) {
         if (!game_.InProgress()) return;
         // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
         // as occupied and changes nothing.
-        const TMoveOutcome outcome = game_.Play(point, [this] { DrawBoard(); });
+        const TMoveOutcome outcome = game_.Play(point, [this, point] {
+            announcer_.Add(MoveNews(game_.PlayerToMove(), point));
+            DrawBoard();
+        });
         if (outcome == TMoveOutcome::Won) {
             // A new game may have been started while the message was up.
             AnnounceWinner();
         } else {
             ShowPlayerToMove();
             DescribeGame();
+            // Between two computers each move is told on its own, not a whole game at its end.
+            if (IsComputer(RedPlayer) && IsComputer(BluePlayer)) announcer_.Flush();
             boardView_.repaint();
             if (nested) return;
             PumpEvents();
@@ -344,6 +355,7 @@ void TMainWindow::ComputerMove() {
 // up the window takes no input, so nothing else can tell the difference.
 void TMainWindow::AnnounceWinner() {
     DescribeGame();
+    announcer_.Announce(WinNews(*game_.Winner()));
     showWinnerMessage_(QStringLiteral("Le joueur ") + QString::number(*game_.Winner()) +
                        QStringLiteral(" a gagné !"));
 }
@@ -390,6 +402,7 @@ void TMainWindow::TakeBack() {
     DescribeGame();
     if (lastPointer_) PointerMoved(*lastPointer_);
     boardView_.repaint();
+    announcer_.Announce(takenBackNotice_.trimmed());
 }
 
 // Each move as turn control plays one, without running the event pump between them: the group
@@ -400,7 +413,10 @@ void TMainWindow::Redo() {
     {
         const TChainGuard chain(chainDepth_);
         for (;;) {
-            const TMoveOutcome outcome = game_.Redo([this] { DrawBoard(); });
+            const TMoveOutcome outcome = game_.Redo([this] {
+                announcer_.Add(MoveNews(game_.PlayerToMove(), *game_.LastMove()));
+                DrawBoard();
+            });
             if (outcome == TMoveOutcome::Won) {
                 AnnounceWinner();
                 break;
@@ -408,10 +424,14 @@ void TMainWindow::Redo() {
             ShowPlayerToMove();
             DescribeGame();
             boardView_.repaint();
-            if (outcome == TMoveOutcome::NotPlaced || !IsComputer(game_.PlayerToMove())) return;
+            if (outcome == TMoveOutcome::NotPlaced || !IsComputer(game_.PlayerToMove())) {
+                announcer_.Flush();
+                return;
+            }
             if (!game_.NextRedo()) break;
         }
     }
+    announcer_.Flush();
     // Out of the group, the chain of computer moves runs as turn control runs it: also for a new
     // game started while a winner message was up.
     if (game_.InProgress() && IsComputer(game_.PlayerToMove())) ComputerMove();
@@ -428,6 +448,7 @@ void TMainWindow::ShowHint() {
     boardView_.setFocus(Qt::ShortcutFocusReason);
     ShowKeyCursor();
     PointerMoved(ToPixel(hint));
+    announcer_.Announce(HintNotice(hint).trimmed());
 }
 
 void TMainWindow::ShowBoard() {
@@ -455,6 +476,8 @@ void TMainWindow::PointerMoved(QPoint pixel) {
 
 void TMainWindow::BoardPressed() {
     if (hovered_) PlayMove(*hovered_);
+    // The move and the computer's answer are told together, once the window takes input again.
+    announcer_.Flush();
 }
 
 // The keys do what the pointer does, through its handlers: an arrow moves the cursor as the
@@ -463,16 +486,26 @@ void TMainWindow::BoardPressed() {
 void TMainWindow::BoardKeyPressed(int key) {
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (game_.InProgress() && hovered_ != keyCursor_.at) PointerMoved(ToPixel(keyCursor_.at));
+        if (!game_.InProgress())
+            announcer_.Add(NoGameNews());
+        else if (!hovered_ || !game_.IsFree(keyCursor_.at))
+            announcer_.Add(RefusedPressNews(game_.Board(), keyCursor_.at));
         BoardPressed();
         return;
     }
-    if (!game_.InProgress()) return;
+    if (!game_.InProgress()) {
+        announcer_.Announce(NoGameNews());
+        return;
+    }
     const TCursorKey step = key == Qt::Key_Left    ? TCursorKey::Left
                             : key == Qt::Key_Right ? TCursorKey::Right
                             : key == Qt::Key_Up    ? TCursorKey::Up
                                                    : TCursorKey::Down;
     const TKeyboardCursor moved = MoveCursor(keyCursor_, step, game_.Size());
-    if (moved == keyCursor_) return;
+    if (moved == keyCursor_) {
+        announcer_.Announce(EdgeNews());
+        return;
+    }
     // Shown and described before the pointer's handler repaints the view.
     keyCursor_ = moved;
     ShowKeyCursor();
@@ -485,6 +518,7 @@ void TMainWindow::ShowKeyCursor() {
         takenBackNotice_.clear();
     }
     boardView_.ShowKeyCursor(ToPixel(keyCursor_.at));
+    boardView_.Cells().MoveCursor(keyCursor_.at);
     DescribeGame();
 }
 

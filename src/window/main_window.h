@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "window/announcer.h"
 #include "window/board/board_view.h"
 #include "window/board/keyboard_cursor.h"
 #include "window/controls/colour_disc.h"
@@ -118,6 +119,8 @@ class TMainWindow : public QWidget {
     TColourDisc player2Disc_{QColor(0, 0, 255), &playersPanel_};
     QCheckBox player1Computer_{&playersPanel_};
     QCheckBox player2Computer_{&playersPanel_};
+    // News for assistive tools: what happens, as it happens.
+    TAnnouncer announcer_{this};
 
     TGame game_;
     QImage boardPicture_;

@@ -1,11 +1,14 @@
 """Drives the real program the way a screen reader does, over AT-SPI: finds the controls by their
-French names, starts a game, moves the keyboard cursor and hears the board view's description
-change, places a link with Space and hears the computer's answer, then hears both taken back
-(Ctrl+Z), the hint (H) and both played again (Ctrl+Shift+Z).
+French names, starts a game, moves the keyboard cursor and hears the focus go to the cell of each
+crossing, places a link with Space and hears the move and the computer's answer in a
+notification, then hears both taken back (Ctrl+Z), the hint (H) and both played again
+(Ctrl+Shift+Z). What is heard is what each event names, read as the event comes, as a screen
+reader reads it; nothing is read again afterwards.
 
 Run inside a private D-Bus session (dbus-run-session) on an X server of its own. Every wait has a
 deadline and says what it waited for."""
 import os
+import re
 import subprocess
 import sys
 import time
@@ -18,9 +21,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 TITLE = "Le jeu des trivonnes"
 DEADLINE = 15.0  # seconds for any one wait; the test's own timeout is the backstop
-DESCRIPTION = "object:property-change:accessible-description"
 FOCUSED = "object:state-changed:focused"
-heard = []  # (event type, source, detail1) in the order they came
+SHOWING = "object:state-changed:showing"
+heard = []  # (event type, source, detail1, role name, name) in the order they came
 
 
 def fail(what):
@@ -29,7 +32,10 @@ def fail(what):
 
 
 def on_event(event):
-    heard.append((event.type, event.source, event.detail1))
+    source = event.source
+    heard.append((event.type, source, event.detail1,
+                  source.get_role_name() if source else None,
+                  source.get_name() if source else None))
 
 
 def pump():
@@ -48,8 +54,7 @@ def wait_for(what, test):
             return result
         if time.monotonic() > end:
             fail(f"timed out waiting for {what}; heard: "
-                 + ", ".join(f"{kind} {source.get_name() if source else None}"
-                             for kind, source, _ in heard))
+                 + ", ".join(f"{kind} {role} {name}" for kind, _, _, role, name in heard))
         time.sleep(0.005)
 
 
@@ -69,26 +74,32 @@ def find(root, name, role):
          + ", ".join(f'{n.get_role_name()} "{n.get_name()}"' for n in walk(root)))
 
 
-def description_events(board, since):
-    """The description changes of the board heard after the first `since` events."""
-    return sum(1 for kind, source, _ in heard[since:] if kind == DESCRIPTION and source == board)
+def cells_focused(since):
+    """The names of the cells that took the focus after the first `since` events, one for each
+    move of the focus (Qt's bridge reports one focus change twice)."""
+    names = []
+    for kind, source, gained, role, name in heard[since:]:
+        if kind == FOCUSED and gained and role == "table cell":
+            if not names or names[-1] != (source, name):
+                names.append((source, name))
+    return [name for _, name in names]
 
 
-def heard_description(board, text, since, events=1):
-    """The board's description once it has changed `events` times after the first `since` events
-    and then reads `text`. The event names the object only, so the text is read afresh."""
-    return description_events(board, since) >= events and board.get_description() == text
+def news(since):
+    """The notifications shown after the first `since` events."""
+    return [name for kind, _, shown, role, name in heard[since:]
+            if kind == SHOWING and shown and role == "notification"]
 
 
 def took_focus(control, since):
     return any(kind == FOCUSED and source == control and gained
-               for kind, source, gained in heard[since:])
+               for kind, source, gained, _, _ in heard[since:])
 
 
 def main():
     program = sys.argv[1]
     listener = Atspi.EventListener.new(on_event)
-    for kind in (DESCRIPTION, FOCUSED):
+    for kind in (FOCUSED, SHOWING):
         listener.register(kind)
     # One round trip to the registry, so the program's bridge sees these listeners at its start.
     Atspi.get_desktop(0).get_child_count()
@@ -124,13 +135,14 @@ def run(process, name):
     button = find(window, "Nouvelle partie", "push button")
     size = find(window, "Taille", "spin button")
     strength = find(window, "Force de l'ordinateur", "slider")
-    computer1 = find(window, "Joueur 1 : ordinateur", "check box")
-    computer2 = find(window, "Joueur 2 : ordinateur", "check box")
+    computer1 = find(window, "Joueur 1, ordinateur", "check box")
+    computer2 = find(window, "Joueur 2, ordinateur", "check box")
     board = find(window, "Plateau", "canvas")
-    label1 = find(window, "Joueur 1 (rouge)", "label")
-    find(window, "Joueur 2 (bleu)", "label")
-    find(window, "Couleur du joueur 1 : rouge", "image")
-    find(window, "Couleur du joueur 2 : bleu", "image")
+    label1 = find(window, "Joueur 1, rouge", "label")
+    find(window, "Joueur 2, bleu", "label")
+    find(window, "Rouge, couleur du joueur 1", "image")
+    find(window, "Bleu, couleur du joueur 2", "image")
+    find(window, "Joueurs", "panel")
     if computer1.get_state_set().contains(Atspi.StateType.CHECKED):
         fail("player 1 is a computer at start-up")
     if not computer2.get_state_set().contains(Atspi.StateType.CHECKED):
@@ -151,74 +163,69 @@ def run(process, name):
         actions = [button.get_action_name(i) for i in range(button.get_n_actions())]
     since = len(heard)
     button.do_action(actions.index("Press"))
-    started = "Au tour du joueur 1 (rouge). Curseur (5, 5) : libre."
-    wait_for(f'"{started}"', lambda: heard_description(board, started, since))
+    started = "Nouvelle partie, taille 5. Au tour du joueur 1, rouge."
+    wait_for(f'"{started}"', lambda: started in news(since))
 
-    # The board takes the focus, and the arrows move the cursor; each move is heard once.
+    # The board takes the focus, its cursor's cell after it, and the arrows move the cursor:
+    # each move is heard once, as the focus going to the cell of the crossing reached.
     since = len(heard)
     board.grab_focus()
-    wait_for("the board view to take the focus", lambda: took_focus(board, since))
+    wait_for("the cursor's cell to take the focus", lambda: cells_focused(since) == ["5, 5, libre"])
     # Up then Down comes back by the column kept.
-    walk_keys = [("Right", "(7, 5) : libre"), ("Up", "(8, 4) : libre"),
-                 ("Left", "(6, 4) : libre"), ("Down", "(7, 5) : libre"),
-                 ("Up", "(6, 4) : libre"), ("Left", "(4, 4) : libre")]
+    walk_keys = [("Right", "7, 5, libre"), ("Up", "8, 4, libre"),
+                 ("Left", "6, 4, libre"), ("Down", "7, 5, libre"),
+                 ("Up", "6, 4, libre"), ("Left", "4, 4, libre")]
     for key, where in walk_keys:
         since = len(heard)
         subprocess.run(["xdotool", "key", key], check=True, timeout=DEADLINE)
-        text = f"Au tour du joueur 1 (rouge). Curseur {where}."
-        wait_for(f'"{text}" after {key}', lambda: heard_description(board, text, since))
+        wait_for(f'"{where}" after {key}', lambda: where in cells_focused(since))
     # The focus leaving the board comes after every event of the keys before it.
     last_key = since
     since = len(heard)
     button.grab_focus()
     wait_for("the focus on the button", lambda: took_focus(button, since))
-    if description_events(board, last_key) != 1:
-        fail(f"{description_events(board, last_key)} description changes for one key")
+    if cells_focused(last_key) != ["4, 4, libre"]:
+        fail(f"one key focused the cells {cells_focused(last_key)}")
 
-    # Space places player 1's link on (4, 4): heard once for it, and once for the computer's
-    # answer for player 2.
+    # Space places player 1's link on (4, 4): the move and the computer's answer for player 2
+    # are told together.
     since = len(heard)
     board.grab_focus()
-    wait_for("the board view to take the focus again", lambda: took_focus(board, since))
+    wait_for("the cursor's cell to take the focus again",
+             lambda: cells_focused(since) == ["4, 4, libre"])
     since = len(heard)
     subprocess.run(["xdotool", "key", "space"], check=True, timeout=DEADLINE)
-    answer = ("Au tour du joueur 1 (rouge). Curseur (4, 4) : lien rouge. "
-              "Dernier coup : joueur 2 (bleu) en (")
-
-    def answered():
-        text = board.get_description()
-        return (description_events(board, since) >= 2 and text.startswith(answer)
-                and text.endswith(").") and text)
-
-    text = wait_for("the computer's answer to be heard", answered)
+    answer = re.compile(r"Joueur 1, rouge, en 4, 4\. Joueur 2, bleu, en \d+, \d+\.")
+    text = wait_for("the move and the computer's answer to be told",
+                    lambda: next((t for t in news(since) if answer.fullmatch(t)), None))
     print(f'screen_reader: heard "{text}"')
+    # An arrow at the edge is told, and moves no focus.
+    since = len(heard)
+    for _ in range(3):
+        subprocess.run(["xdotool", "key", "Left"], check=True, timeout=DEADLINE)
+    wait_for('"Bord du plateau."', lambda: "Bord du plateau." in news(since))
+    if cells_focused(since)[-1:] != ["0, 4, bord bleu"] or len(cells_focused(since)) != 2:
+        fail(f"three Left from 4, 4 focused the cells {cells_focused(since)}")
     if label1.get_description() != "à jouer":
         fail(f'after the answer the label of player 1 says "{label1.get_description()}"')
-    last_move = text[text.index("Dernier coup"):]
-    blue = last_move[len("Dernier coup : joueur 2 (bleu) en "):-1]
+    blue = re.fullmatch(r"Joueur 1, rouge, en 4, 4\. Joueur 2, bleu, en (\d+, \d+)\.", text).group(1)
 
-    # Ctrl+Z takes both moves back and says which; H says where the hint is; Ctrl+Shift+Z
-    # plays both again, heard as the moves were.
+    # Ctrl+Z takes both moves back and says which, the newest first; H says where the hint is;
+    # Ctrl+Shift+Z plays both again, told as the moves were.
     since = len(heard)
     subprocess.run(["xdotool", "key", "ctrl+z"], check=True, timeout=DEADLINE)
-    taken_back = (f"Coups annulés : joueur 2 (bleu) en {blue}, joueur 1 (rouge) en (4, 4). "
-                  "Au tour du joueur 1 (rouge). Curseur (4, 4) : libre.")
-    wait_for(f'"{taken_back}"', lambda: heard_description(board, taken_back, since))
+    taken_back = f"Coups annulés, joueur 2, bleu, en {blue}, puis joueur 1, rouge, en 4, 4."
+    wait_for(f'"{taken_back}"', lambda: taken_back in news(since))
     since = len(heard)
     subprocess.run(["xdotool", "key", "h"], check=True, timeout=DEADLINE)
-
-    def hinted():
-        text = board.get_description()
-        return (description_events(board, since) >= 1 and text.startswith("Indice : (")
-                and "Au tour du joueur 1 (rouge). Curseur (" in text and text)
-
-    print(f'screen_reader: heard "{wait_for("the hint to be heard", hinted)}"')
+    hint = re.compile(r"Indice, \d+, \d+\.")
+    text = wait_for("the hint to be told",
+                    lambda: next((t for t in news(since) if hint.fullmatch(t)), None))
+    print(f'screen_reader: heard "{text}"')
     since = len(heard)
     subprocess.run(["xdotool", "key", "ctrl+shift+z"], check=True, timeout=DEADLINE)
-    wait_for(f'"{last_move}" again',
-             lambda: description_events(board, since) >= 1
-             and board.get_description().endswith(last_move)
-             and board.get_description().startswith("Au tour du joueur 1 (rouge)."))
+    again = f"Joueur 1, rouge, en 4, 4. Joueur 2, bleu, en {blue}."
+    wait_for(f'"{again}"', lambda: again in news(since))
     print("screen_reader: passed")
 
 

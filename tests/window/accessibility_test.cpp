@@ -11,7 +11,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -56,19 +59,20 @@ class TAccessibilityTest : public QObject {
                 << QString::fromLatin1(control) << role << QString::fromUtf8(name);
         };
         row("SettingsBox", QAccessible::Grouping, "Réglages");
-        row("PlayersPanel", QAccessible::Border, "Joueurs");
+        row("PlayersPanel", QAccessible::Grouping, "Joueurs");
         row("NewGameButton", QAccessible::Button, "Nouvelle partie");
         row("SizeEdit", QAccessible::SpinBox, "Taille");
         row("StrengthSlider", QAccessible::Slider, "Force de l'ordinateur");
         row("SizeLabel", QAccessible::StaticText, "Taille");
         row("StrengthLabel", QAccessible::StaticText, "Force de l'ordinateur");
-        row("Player1Label", QAccessible::StaticText, "Joueur 1 (rouge)");
-        row("Player2Label", QAccessible::StaticText, "Joueur 2 (bleu)");
-        row("Player1Disc", QAccessible::Graphic, "Couleur du joueur 1 : rouge");
-        row("Player2Disc", QAccessible::Graphic, "Couleur du joueur 2 : bleu");
-        row("Player1Computer", QAccessible::CheckBox, "Joueur 1 : ordinateur");
-        row("Player2Computer", QAccessible::CheckBox, "Joueur 2 : ordinateur");
+        row("Player1Label", QAccessible::StaticText, "Joueur 1, rouge");
+        row("Player2Label", QAccessible::StaticText, "Joueur 2, bleu");
+        row("Player1Disc", QAccessible::Graphic, "Rouge, couleur du joueur 1");
+        row("Player2Disc", QAccessible::Graphic, "Bleu, couleur du joueur 2");
+        row("Player1Computer", QAccessible::CheckBox, "Joueur 1, ordinateur");
+        row("Player2Computer", QAccessible::CheckBox, "Joueur 2, ordinateur");
         row("BoardView", QAccessible::Canvas, "Plateau");
+        row("Announcer", QAccessible::Notification, "");
     }
 
     void namesAndRoles() {
@@ -120,7 +124,7 @@ class TAccessibilityTest : public QObject {
         form.SizeEdit().setValue(3);
         form.StartNewGame();
         QCOMPARE(Description(form.BoardView()),
-                 QStringLiteral("Au tour du joueur 1 (rouge). Curseur (3, 3) : libre."));
+                 QStringLiteral("Au tour du joueur 1, rouge. Curseur en 3, 3, libre. Taille 3."));
         QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
 
         // Player 1 plays (3, 3); the computer answers for player 2.
@@ -131,8 +135,8 @@ class TAccessibilityTest : public QObject {
                 if (Cell(form.Game().Board(), x, y) == 2) answer = {x, y};
         QVERIFY(answer.x != 0);
         QCOMPARE(Description(form.BoardView()),
-                 QStringLiteral("Au tour du joueur 1 (rouge). Curseur (3, 3) : lien rouge. "
-                                "Dernier coup : joueur 2 (bleu) en (%1, %2).")
+                 QStringLiteral("Au tour du joueur 1, rouge. Curseur en 3, 3, lien rouge. "
+                                "Dernier coup, joueur 2, bleu, en %1, %2. Taille 3.")
                      .arg(answer.x)
                      .arg(answer.y));
         QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
@@ -145,21 +149,21 @@ class TAccessibilityTest : public QObject {
         form.SizeEdit().setValue(3);
         form.StartNewGame();
         QTest::keyClick(&form.BoardView(), Qt::Key_Space);
-        const QString red = QStringLiteral(" Dernier coup : joueur 1 (rouge) en (3, 3).");
-        const QString blue = QStringLiteral(" Dernier coup : joueur 2 (bleu) en (5, 3).");
-        const QString turn2 = QStringLiteral("Au tour du joueur 2 (bleu). ");
-        const QString turn1 = QStringLiteral("Au tour du joueur 1 (rouge). ");
+        const QString red = QStringLiteral(" Dernier coup, joueur 1, rouge, en 3, 3. Taille 3.");
+        const QString blue = QStringLiteral(" Dernier coup, joueur 2, bleu, en 5, 3. Taille 3.");
+        const QString turn2 = QStringLiteral("Au tour du joueur 2, bleu. ");
+        const QString turn1 = QStringLiteral("Au tour du joueur 1, rouge. ");
         const std::vector<std::pair<Qt::Key, QString>> walk{
-            {Qt::Key_Up, turn2 + "Curseur (4, 2) : libre." + red},
-            {Qt::Key_Up, turn2 + "Curseur (3, 1) : libre." + red},
-            {Qt::Key_Up, turn2 + "Curseur (4, 0) : bord rouge." + red},
-            {Qt::Key_Right, turn2 + "Curseur (6, 0) : coin." + red},
-            {Qt::Key_Down, turn2 + "Curseur (5, 1) : libre." + red},
-            {Qt::Key_Down, turn2 + "Curseur (6, 2) : bord bleu." + red},
-            {Qt::Key_Left, turn2 + "Curseur (4, 2) : libre." + red},
-            {Qt::Key_Down, turn2 + "Curseur (5, 3) : libre." + red},
-            {Qt::Key_Space, turn1 + "Curseur (5, 3) : lien bleu." + blue},
-            {Qt::Key_Left, turn1 + "Curseur (3, 3) : lien rouge." + blue},
+            {Qt::Key_Up, turn2 + "Curseur en 4, 2, libre." + red},
+            {Qt::Key_Up, turn2 + "Curseur en 3, 1, libre." + red},
+            {Qt::Key_Up, turn2 + "Curseur en 4, 0, bord rouge." + red},
+            {Qt::Key_Right, turn2 + "Curseur en 6, 0, coin." + red},
+            {Qt::Key_Down, turn2 + "Curseur en 5, 1, libre." + red},
+            {Qt::Key_Down, turn2 + "Curseur en 6, 2, bord bleu." + red},
+            {Qt::Key_Left, turn2 + "Curseur en 4, 2, libre." + red},
+            {Qt::Key_Down, turn2 + "Curseur en 5, 3, libre." + red},
+            {Qt::Key_Space, turn1 + "Curseur en 5, 3, lien bleu." + blue},
+            {Qt::Key_Left, turn1 + "Curseur en 3, 3, lien rouge." + blue},
         };
         QCOMPARE(Description(form.PlayerLabel(1)), QString());
         QCOMPARE(Description(form.PlayerLabel(2)), QStringLiteral(u"\u00e0 jouer"));
@@ -181,8 +185,8 @@ class TAccessibilityTest : public QObject {
             [&](const QString&) { heardWhenShown = Description(form.BoardView()); });
         form.PlayMove({1, 5});
         const QString won =
-            QStringLiteral(u"Le joueur 1 (rouge) a gagn\u00e9. Curseur (3, 3) : libre. "
-                           u"Dernier coup : joueur 1 (rouge) en (1, 5).");
+            QStringLiteral(u"Le joueur 1, rouge, a gagn\u00e9. Curseur en 3, 3, libre. "
+                           u"Dernier coup, joueur 1, rouge, en 1, 5. Taille 3.");
         QCOMPARE(heardWhenShown, won);
         QCOMPARE(Description(form.BoardView()), won);
         QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"a gagn\u00e9"));
@@ -190,6 +194,131 @@ class TAccessibilityTest : public QObject {
         form.StartNewGame();
         QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
         QVERIFY(Description(form.BoardView()).startsWith(QStringLiteral("Au tour du joueur 1")));
+    }
+
+    // One cell a crossing, in rows, named by what stands there; the same object for the same
+    // crossing whatever the size, so that a screen reader hears each move to another one. The
+    // cursor's cell has the focus while the view has it, by the keys and by the pointer.
+    void cellsOfTheBoard() {
+        TMainWindow form;
+        form.ComputerBox(2).setChecked(false);
+        QCOMPARE(Accessible(form.BoardView())->childCount(), 0);
+        form.SizeEdit().setValue(3);
+        form.StartNewGame();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.BoardView().setFocus();
+        QAccessibleInterface* board = Accessible(form.BoardView());
+        QCOMPARE(board->childCount(), 16 + 9);
+        const std::vector<std::pair<int, QString>> cells{
+            {0, "0, 0, coin"},      {1, "2, 0, bord rouge"}, {4, "1, 1, libre"},
+            {7, "0, 2, bord bleu"}, {12, "3, 3, libre"},     {24, "6, 6, coin"},
+        };
+        for (const auto& [index, name] : cells)
+            QCOMPARE(board->child(index)->text(QAccessible::Name), name);
+        for (int index = 0; index < board->childCount(); ++index) {
+            QAccessibleInterface* cell = board->child(index);
+            QCOMPARE(board->indexOfChild(cell), index);
+            QCOMPARE(cell->parent(), board);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QVERIFY(cell->state().focusable);
+            QCOMPARE(cell->state().focused, index == 12);
+        }
+        QCOMPARE(board->focusChild(), board->child(12));
+
+        QTest::keyClick(&form.BoardView(), Qt::Key_Right);
+        QCOMPARE(board->focusChild()->text(QAccessible::Name), QStringLiteral("5, 3, libre"));
+        const QPoint pixel = ToPixel({4, 2});
+        form.PointerMoved(pixel);
+        QCOMPARE(board->focusChild()->text(QAccessible::Name), QStringLiteral("4, 2, libre"));
+        QCOMPARE(
+            board->childAt(form.BoardView().mapToGlobal(pixel).x(), form.BoardView().mapToGlobal(pixel).y()),
+            board->focusChild());
+        QAccessibleInterface* cell42 = board->focusChild();
+        form.NewGameButton().setFocus();
+        QCOMPARE(board->focusChild(), nullptr);
+        QVERIFY(!cell42->state().focused);
+
+        // A bigger board: more cells, the crossing (4, 2) still the same object.
+        form.SizeEdit().setValue(5);
+        form.StartNewGame();
+        QCOMPARE(board->childCount(), 36 + 25);
+        QCOMPARE(board->indexOfChild(cell42), 11 + 2);
+        QCOMPARE(board->child(13), cell42);
+        QVERIFY(board->child(14) != cell42);
+    }
+
+    // What is told as it happens, after each action: the game's start, a move with the
+    // computer's answer, a press or an arrow that does nothing and why, a win.
+    void newsOverAGame() {
+        TMainWindow form;
+        QWidget& announcer = *form.findChild<QWidget*>(QStringLiteral("Announcer"));
+        TGridPoint answer{};
+        form.SetWinnerMessage([](const QString&) {});
+        form.SizeEdit().setValue(3);
+        const auto key = [&](Qt::Key k) {
+            return [&form, k] { QTest::keyClick(&form.BoardView(), k); };
+        };
+        const auto blueAnswer = [&] {
+            for (int32_t x = 1; x < 6; ++x)
+                for (int32_t y = 1; y < 6; ++y)
+                    if (Cell(form.Game().Board(), x, y) == 2) answer = {x, y};
+            return QStringLiteral("Joueur 2, bleu, en %1, %2.").arg(answer.x).arg(answer.y);
+        };
+        const std::vector<std::pair<std::function<void()>, std::function<QString()>>> steps{
+            {key(Qt::Key_Space), [] { return QStringLiteral("Aucune partie en cours."); }},
+            {key(Qt::Key_Left), [] { return QStringLiteral("Aucune partie en cours."); }},
+            {[&] { form.StartNewGame(); },
+             [] {
+                 return QStringLiteral("Nouvelle partie, taille 3. Au tour du joueur 1, rouge.");
+             }},
+            {key(Qt::Key_Space),
+             [&] { return QStringLiteral("Joueur 1, rouge, en 3, 3. ") + blueAnswer(); }},
+            {key(Qt::Key_Return), [] { return QStringLiteral(u"D\u00e9j\u00e0 pris."); }},
+            {key(Qt::Key_Right), [] { return QString(); }},
+            {key(Qt::Key_Right), [] { return QStringLiteral("Bord du plateau."); }},
+            {[&] {
+                 form.ComputerBox(2).setChecked(false);
+                 for (const Qt::Key k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space})
+                     QTest::keyClick(&form.BoardView(), k);
+             },
+             [] { return QStringLiteral("Coin, injouable."); }},
+            {[&] {
+                 const auto click = [&](TGridPoint crossing) {
+                     form.PointerMoved(ToPixel(crossing));
+                     form.BoardPressed();
+                 };
+                 form.StartNewGame();
+                 for (const TGridPoint move : RedToTheBrinkOfAWin) click(move);
+                 announcer.setAccessibleName(QString());
+                 click({1, 5});
+             },
+             [] {
+                 return QStringLiteral(
+                     u"Joueur 1, rouge, en 1, 5. Le joueur 1, rouge, a gagn\u00e9.");
+             }},
+        };
+        for (const auto& [act, heard] : steps) {
+            announcer.setAccessibleName(QString());
+            act();
+            QCOMPARE(announcer.accessibleName(), heard());
+        }
+    }
+
+    // Between two computers each move is told as it is played: at the end only the winning
+    // move and the win are left, not the whole game.
+    void newsOfAGameBetweenComputers() {
+        TMainWindow form;
+        form.SetWinnerMessage([](const QString&) {});
+        form.SizeEdit().setValue(3);
+        form.StartNewGame();
+        form.ComputerBox(1).setChecked(true);
+        QVERIFY(!form.Game().InProgress());
+        const QRegularExpression lastMove(QRegularExpression::anchoredPattern(
+            QStringLiteral(u"Joueur (\\d), (rouge|bleu), en \\d, \\d\\. "
+                           u"Le joueur \\1, \\2, a gagn\u00e9\\.")));
+        const QString told = form.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName();
+        QVERIFY2(lastMove.match(told).hasMatch(), qPrintable(told));
     }
 
     // Qt's own texts are French whatever the locale the test runs in.

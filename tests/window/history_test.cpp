@@ -129,7 +129,7 @@ class THistoryTest : public QObject {
                  TakenBackNotice({answer, mine}, 1) +
                      DescribeBoard(played.Board(), 6, TGameStatus::Playing, 1, mine, {}));
         QVERIFY(game.form.BoardView().accessibleDescription().startsWith(
-            QStringLiteral(u"Coups annul\u00e9s : joueur 2 (bleu) en")));
+            QStringLiteral(u"Coups annul\u00e9s, joueur 2, bleu, en")));
 
         game.Click(mine);
         QCOMPARE(played.Moves(), (std::vector<TGridPoint>{mine, answer}));
@@ -166,7 +166,7 @@ class THistoryTest : public QObject {
         QCOMPARE(game.form.Game().Status(), TGameStatus::Won);
         QVERIFY(game.form.BoardPicture() == won);
         QVERIFY(game.form.BoardView().accessibleDescription().startsWith(
-            QStringLiteral(u"Le joueur 1 (rouge) a gagn\u00e9.")));
+            QStringLiteral(u"Le joueur 1, rouge, a gagn\u00e9.")));
         // Nothing is left to play again.
         game.Press(keys);
         QCOMPARE(game.messages.size(), 2);
@@ -198,7 +198,7 @@ class THistoryTest : public QObject {
         QVERIFY(hinted.form.Game().Moves().empty());
         QCOMPARE(hinted.form.StrengthSlider().value(), 1500);
         const QString description = hinted.form.BoardView().accessibleDescription();
-        QVERIFY2(description.startsWith(QStringLiteral("Indice : (%1, %2). Au tour du joueur 1")
+        QVERIFY2(description.startsWith(QStringLiteral("Indice, %1, %2. Au tour du joueur 1")
                                             .arg(expected.x)
                                             .arg(expected.y)),
                  qPrintable(description));

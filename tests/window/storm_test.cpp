@@ -639,8 +639,8 @@ class TStorm : public QObject {
         const QString notice = form.Hint() ? HintNotice(*form.Hint()) : QString();
         if (!notice.isEmpty() && told.startsWith(notice))
             told.remove(0, notice.size());
-        else if (told.startsWith(QStringLiteral(u"Coup annul\u00e9 : ")) ||
-                 told.startsWith(QStringLiteral(u"Coups annul\u00e9s : ")))
+        else if (told.startsWith(QStringLiteral(u"Coup annul\u00e9, ")) ||
+                 told.startsWith(QStringLiteral(u"Coups annul\u00e9s, ")))
             told.remove(0, told.indexOf(QStringLiteral(". ")) + 2);
         const QString heard = DescribeBoard(form.Game().Board(), n, status,
                                             form.Game().PlayerToMove(), cursor.at, last);

@@ -106,6 +106,7 @@ void TBoardView::keyPressEvent(QKeyEvent* event) {
 void TBoardView::focusInEvent(QFocusEvent* event) {
     update();
     QWidget::focusInEvent(event);
+    cells_.ViewFocused();
 }
 
 void TBoardView::focusOutEvent(QFocusEvent* event) {

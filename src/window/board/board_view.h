@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/board/board_cells.h"
+
 #include <QImage>
 #include <QWidget>
 #include <optional>
@@ -26,6 +28,9 @@ class TBoardView : public QWidget {
     void ShowKeyCursor(QPoint pixel);
     std::optional<QPoint> KeyCursor() const { return keyCursorPixel_; }
 
+    // The crossings as assistive tools know them.
+    TBoardCells& Cells() { return cells_; }
+
   signals:
     // The pointer's position in the view's pixels.
     void PointerMoved(QPoint pixel);
@@ -47,4 +52,5 @@ class TBoardView : public QWidget {
 
     QImage picture_;
     std::optional<QPoint> keyCursorPixel_;
+    TBoardCells cells_{*this};
 };

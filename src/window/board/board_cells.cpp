@@ -1,0 +1,51 @@
+#include "window/board/board_cells.h"
+
+#include <QAccessible>
+#include <QTimer>
+#include <QWidget>
+
+void TBoardCells::SetSource(TSize size, TName name) {
+    SizeOf = std::move(size);
+    NameOf = std::move(name);
+}
+
+void TBoardCells::MoveCursor(TGridPoint crossing) {
+    if (CursorAt == crossing) return;
+    CursorAt = crossing;
+    if (Owner.hasFocus()) FocusCursorCell();
+}
+
+void TBoardCells::ViewFocused() {
+    if (!QAccessible::isActive()) return;
+    QTimer::singleShot(0, &Owner, [this] {
+        if (Owner.hasFocus()) FocusCursorCell();
+    });
+}
+
+void TBoardCells::FocusCursorCell() const {
+    if (!QAccessible::isActive() || !CursorAt) return;
+    const std::optional<int32_t> index = Index(*CursorAt, Size());
+    if (!index) return;
+    QAccessibleEvent event(&Owner, QAccessible::Focus);
+    event.setChild(*index);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Even rows hold the crossings 0, 2, ..., 2N; odd rows 1, 3, ..., 2N - 1.
+int32_t TBoardCells::Count(int32_t size) {
+    return (size + 1) * (size + 1) + size * size;
+}
+
+std::optional<int32_t> TBoardCells::Index(TGridPoint crossing, int32_t size) {
+    const auto [x, y] = crossing;
+    if (!IsCrossing(crossing) || x < 0 || y < 0 || x > 2 * size || y > 2 * size) return {};
+    return (y + 1) / 2 * (size + 1) + y / 2 * size + x / 2;
+}
+
+TGridPoint TBoardCells::Crossing(int32_t index, int32_t size) {
+    // A pair of rows, even then odd, holds 2N + 1 crossings.
+    const int32_t pair = index / (2 * size + 1);
+    const int32_t rest = index % (2 * size + 1);
+    if (rest <= size) return {2 * rest, 2 * pair};
+    return {2 * (rest - size - 1) + 1, 2 * pair + 1};
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "rules/board.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The crossings of the board as assistive tools know them: one cell per crossing of the
+// lattice, named by what stands there, and the keyboard cursor's cell focused while the board
+// view has the focus. A screen reader speaks a focus moved to a cell it has not just been on,
+// but not a change of the view's own texts, so each cursor move becomes such a focus.
+class TBoardCells {
+  public:
+    // The board's size (0 while no board is shown) and a crossing's name.
+    using TSize = std::function<int32_t()>;
+    using TName = std::function<QString(TGridPoint)>;
+
+    explicit TBoardCells(QWidget& view) : Owner(view) {}
+
+    void SetSource(TSize size, TName name);
+    int32_t Size() const { return SizeOf ? SizeOf() : 0; }
+    QString Name(TGridPoint crossing) const { return NameOf ? NameOf(crossing) : QString(); }
+    std::optional<TGridPoint> Cursor() const { return CursorAt; }
+    QWidget& View() const { return Owner; }
+
+    // The cursor stands on the crossing; assistive tools hear the focus move to its cell when it
+    // changes while the view has the focus.
+    void MoveCursor(TGridPoint crossing);
+    // The view took the focus: its cursor's cell is focused after the view's own focus event,
+    // which would otherwise come last and hide it.
+    void ViewFocused();
+
+    // Cells in rows, top to bottom, each row left to right.
+    static int32_t Count(int32_t size);
+    static std::optional<int32_t> Index(TGridPoint crossing, int32_t size);
+    static TGridPoint Crossing(int32_t index, int32_t size);
+
+  private:
+    void FocusCursorCell() const;
+
+    QWidget& Owner;
+    TSize SizeOf;
+    TName NameOf;
+    std::optional<TGridPoint> CursorAt;
+};

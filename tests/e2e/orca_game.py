@@ -1,0 +1,235 @@
+"""A short game played with the keys while Orca listens, and what Orca said after each key, read
+from the stand-in synthesizer's log. Orca speaks one key's news before the next key is pressed:
+after each key the script waits for the words it expects, then for Orca to fall quiet (nothing
+being said and neither Orca's debug log nor the synthesizer's log growing for a moment).
+
+Run inside a private D-Bus session on an X server with a window manager (orca.sh)."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+TITLE = "Le jeu des trivonnes"
+DEADLINE = 30.0  # seconds for any one wait; the test's own timeout is the backstop
+QUIET = 1.5  # seconds without a word or a line of Orca's log that count as "Orca is done"
+work = os.environ["work"]
+SPEECH_LOG = os.environ["SPEECH_LOG"]
+DEBUG_LOG = os.path.join(work, "orca-debug.log")
+
+# Orca's entry point, as its launcher runs it but without the test for another Orca of the same
+# user anywhere on the machine, with a debug log written line by line.
+ORCA = """
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[2], "w", buffering=1)
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[1], {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+# The keys of the game, in order, each with the patterns that must be heard before the next key.
+# The window opens with the focus on "Nouvelle partie"; the tab order is the button, the size,
+# the strength, both boxes, the board.
+GAME = [
+    ("Tab", ["Taille", "10"]),
+    ("ctrl+a 3", ["3"]),
+    ("Tab", ["Force de l'ordinateur"]),
+    ("Tab", ["Joueur 1, ordinateur", "non cochée"]),
+    ("space", [r"(?<!non )cochée"]),
+    ("space", ["non cochée"]),
+    ("Tab", ["Joueur 2, ordinateur", r"(?<!non )cochée"]),
+    ("Tab", ["Plateau", "Aucune partie en cours"]),
+    ("space", ["Aucune partie en cours"]),
+    ("Tab", ["Nouvelle partie"]),
+    ("space", ["Nouvelle partie, taille 3", "Au tour du joueur 1, rouge"]),
+    ("shift+Tab", [r"^3, 3, libre\.?$"]),
+    ("Up", [r"^4, 2, libre\.?$"]),
+    ("Down", [r"^3, 3, libre\.?$"]),
+    ("space", ["Joueur 1, rouge, en 3, 3", r"Joueur 2, bleu, en \d, \d"]),
+    ("space", ["Déjà pris"]),
+    ("Right", [r"^5, 3, (libre|lien bleu)\.?$"]),
+    ("Right", ["Bord du plateau"]),
+]
+# Marks that a reader pronounces at Orca's default punctuation level.
+SPOKEN_MARKS = ["parenthèse", "deux points", "point-virgule"]
+
+
+def fail(what):
+    print(f"orca: {what}")
+    sys.exit(1)
+
+
+def read_lines(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return f.read().splitlines()
+    except FileNotFoundError:
+        return []
+
+
+class Speech:
+    """The synthesizer's log: texts begun and texts said in full, in order."""
+
+    def __init__(self):
+        self.entries = []  # [begin time, end time or None, text]
+
+    def update(self):
+        lines = read_lines(SPEECH_LOG)
+        self.entries = []
+        for line in lines:
+            kind, stamp, text = (line.split(" ", 2) + ["", ""])[:3]
+            if kind == "begin":
+                self.entries.append([float(stamp), None, text])
+            elif kind == "end":
+                for entry in reversed(self.entries):
+                    if entry[2] == text and entry[1] is None:
+                        entry[1] = float(stamp)
+                        break
+        return len(lines)
+
+    def heard(self, since):
+        """The texts said in full among those begun after the first `since`."""
+        return [text for _, end, text in self.entries[since:] if end is not None]
+
+    def speaking(self):
+        """A text is being said: begun, neither ended nor cut by a later one."""
+        return bool(self.entries) and self.entries[-1][1] is None
+
+
+speech = Speech()
+
+
+def sizes():
+    return (os.path.getsize(DEBUG_LOG) if os.path.exists(DEBUG_LOG) else 0,
+            os.path.getsize(SPEECH_LOG))
+
+
+def wait_for(what, test, orca):
+    end = time.monotonic() + DEADLINE
+    while True:
+        speech.update()
+        result = test()
+        if result:
+            return result
+        if orca.poll() is not None:
+            fail(f"Orca ended while waiting for {what}")
+        if time.monotonic() > end:
+            fail(f"timed out waiting for {what}; the synthesizer got: "
+                 + " | ".join(text for _, _, text in speech.entries[-12:]))
+        time.sleep(0.02)
+
+
+def wait_quiet(orca):
+    """Returns once nothing is being said and neither log has grown for QUIET seconds."""
+    last, since = None, time.monotonic()
+    end = since + DEADLINE
+    while True:
+        speech.update()
+        now = sizes()
+        if now != last or speech.speaking():
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= QUIET:
+            return
+        if orca.poll() is not None:
+            fail("Orca ended")
+        if time.monotonic() > end:
+            fail("Orca did not fall quiet")
+        time.sleep(0.05)
+
+
+def heard_all(patterns, since):
+    texts = speech.heard(since)
+    return all(any(re.search(p, t) for t in texts) for p in patterns) and texts
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=DEADLINE, stdout=subprocess.DEVNULL)
+
+
+def press(key, patterns, orca, app):
+    """Presses the keys, waits for the patterns and for Orca to fall quiet; returns what was said
+    in full and the seconds from the first word begun to the last word said."""
+    if app.poll() is not None:
+        fail(f"the program ended before {key}")
+    since = len(speech.entries)
+    xdotool("key", *key.split())
+    wait_for(f"{patterns} after {key}", lambda: heard_all(patterns, since), orca)
+    wait_quiet(orca)
+    texts = speech.heard(since)
+    spoken = speech.entries[since:]
+    ends = [end for _, end, _ in spoken if end is not None]
+    span = max(ends) - spoken[0][0] if ends else 0.0
+    print(f"orca: {key}: " + " | ".join(texts) + f"  [{span:.1f} s]")
+    for text in texts:
+        for mark in SPOKEN_MARKS:
+            if mark in text:
+                fail(f'"{mark}" heard after {key}: {text}')
+    return texts, span
+
+
+def play_to_the_end(orca, app):
+    """Goes on with the game to its end: Space on each crossing in turn, row after row both ways
+    and from the top again, until a winner is told; then the winner message's OK and Orca's
+    "where am I"."""
+    along = "Right"
+    key = "space"
+    while True:
+        texts, _ = press(key, [r"."], orca, app)
+        said = " ".join(texts)
+        if "a gagné" in said:
+            break
+        edge = "Bord du plateau" in said
+        if key == "space":
+            key = "space" if "en " in said and "pris" not in said else along
+        elif key in ("Right", "Left"):
+            key = "Down" if edge else "space"
+        elif key == "Down":
+            along = "Left" if along == "Right" else "Right"
+            key = "Up" if edge else "space"
+        elif key == "Up":
+            key = "space" if edge else "Up"
+    press("Return", [r"."], orca, app)
+    press("KP_Enter", [r"."], orca, app)
+
+
+def main():
+    program = sys.argv[1]
+    whole_game = len(sys.argv) > 2 and sys.argv[2] == "--whole-game"
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, os.path.join(work, "orca"), DEBUG_LOG],
+                            stdout=open(os.path.join(work, "orca.log"), "w"),
+                            stderr=subprocess.STDOUT)
+    app = None
+    try:
+        # Orca listens for events before it greets.
+        wait_for("Orca's greeting", lambda: heard_all(["Lecteur d.écran activé"], 0), orca)
+        wait_quiet(orca)
+        since = len(speech.entries)
+        app = subprocess.Popen([program], stdout=open(os.path.join(work, "program.log"), "w"),
+                               stderr=subprocess.STDOUT)
+        xdotool("search", "--sync", "--name", f"^{TITLE}$", "windowactivate", "--sync")
+        wait_for("the window and its button to be heard",
+                 lambda: heard_all([TITLE, "Nouvelle partie"], since), orca)
+        wait_quiet(orca)
+        print("orca: at start-up: " + " | ".join(speech.heard(since)))
+        for key, patterns in GAME:
+            press(key, patterns, orca, app)
+        if whole_game:
+            play_to_the_end(orca, app)
+        print("orca: passed")
+    finally:
+        if app is not None:
+            app.terminate()
+            app.wait(timeout=10)
+        orca.terminate()
+        try:
+            orca.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            orca.kill()
+
+
+main()
