@@ -62,12 +62,16 @@ constexpr TPlanName Plans[] = {{TFieldsPlan::OnePass, "one-pass"},
                                {TFieldsPlan::TwoThreads, "two-threads"}};
 
 // The cases in the order they were registered, which the tables keep.
-std::vector<std::string> caseOrder;
+std::vector<std::string>& CaseOrder() {
+    static std::vector<std::string> order;
+    return order;
+}
 
 // Benchmarks are named "<what>/<case>": what is "baseline", "move:<kernel>" or
 // "<plan>:<kernel>", the case "size:N/strength:S/<position>".
-void Register(const std::string& what, const std::string& name, std::function<void()> run) {
-    if (caseOrder.empty() || caseOrder.back() != name) caseOrder.push_back(name);
+void Register(const std::string& what, const std::string& name, const std::function<void()>& run) {
+    std::vector<std::string>& order = CaseOrder();
+    if (order.empty() || order.back() != name) order.push_back(name);
     benchmark::RegisterBenchmark((what + "/" + name).c_str(), [=](benchmark::State& state) {
         for (auto _ : state) run();
     })->Unit(benchmark::kMicrosecond);
@@ -97,12 +101,17 @@ class TTableReporter : public benchmark::ConsoleReporter {
         std::vector<const TKernelName*> kernels;
         for (const TKernelName& k : Kernels)
             if (KernelSupported(k.kernel)) kernels.push_back(&k);
+        PrintMoves(kernels);
+        PrintPlans(kernels);
+    }
 
+  private:
+    void PrintMoves(const std::vector<const TKernelName*>& kernels) {
         std::printf("\nA move (us), and the baseline's time over the kernel's\n%-32s %10s", "case",
                     "baseline");
         for (const TKernelName* k : kernels) std::printf(" %10s %7s", k->name, "ratio");
         std::printf("\n");
-        for (const std::string& name : caseOrder) {
+        for (const std::string& name : CaseOrder()) {
             const TTimes& times = times_[name];
             if (!Has(times, "baseline")) continue;
             const double baseline = times.at("baseline");
@@ -116,11 +125,13 @@ class TTableReporter : public benchmark::ConsoleReporter {
             }
             std::printf("\n");
         }
+    }
 
+    void PrintPlans(const std::vector<const TKernelName*>& kernels) {
         std::printf("\nBoth fields of a move (us), by plan\n%-32s %-10s", "case", "kernel");
         for (const TPlanName& p : Plans) std::printf(" %16s", p.name);
         std::printf("\n");
-        for (const std::string& name : caseOrder) {
+        for (const std::string& name : CaseOrder()) {
             const TTimes& times = times_[name];
             for (const TKernelName* k : kernels) {
                 bool any = false;
@@ -138,56 +149,54 @@ class TTableReporter : public benchmark::ConsoleReporter {
         }
     }
 
-  private:
     using TTimes = std::map<std::string, double>; // by what was timed
     static bool Has(const TTimes& times, const std::string& what) {
         const auto it = times.find(what);
         return it != times.end() && it->second > 0;
     }
-    static std::string PlanWhat(const TPlanName& p, const TKernelName& k) {
+    static std::string PlanWhat(TPlanName p, TKernelName k) {
         return std::string(p.name) + ":" + k.name;
     }
     std::map<std::string, TTimes> times_; // by case
 };
 
+// The baseline, each kernel's move, and at the default strength each plan for both fields.
+void RegisterCase(int32_t size, const TPosition& p, int32_t strength) {
+    char name[64];
+    std::snprintf(name, sizeof name, "size:%d/strength:%d/%s", size, strength, p.name.c_str());
+    // The plain sweeps with each quotient formed in long double and rounded on the FPU.
+    Register("baseline", name, [=] {
+        uint32_t randomState = 0;
+        benchmark::DoNotOptimize(
+            PlainChooseMove(p.board, size, p.player, strength, randomState, TRounding::LongDouble));
+    });
+    for (const TKernelName& k : Kernels) {
+        if (!KernelSupported(k.kernel)) continue;
+        Register(std::string("move:") + k.name, name, [=] {
+            uint32_t randomState = 0;
+            benchmark::DoNotOptimize(
+                ChooseMove(p.board, size, p.player, strength, randomState, k.kernel));
+        });
+        if (strength != DefaultStrength) continue;
+        for (const TPlanName& plan : Plans) {
+            Register(std::string(plan.name) + ":" + k.name, name, [=] {
+                TBoardGrid mover;
+                TBoardGrid opponent;
+                RelaxBothFieldsBy(plan.plan, p.board, size, p.player, strength, mover, opponent,
+                                  k.kernel);
+                benchmark::DoNotOptimize(mover);
+                benchmark::DoNotOptimize(opponent);
+            });
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const int32_t size : {3, 5, 7, 10}) {
-        for (const TPosition& p : Positions(size)) {
-            for (const int32_t strength : {500, 2500, 4000}) {
-                char name[64];
-                std::snprintf(name, sizeof name, "size:%d/strength:%d/%s", size, strength,
-                              p.name.c_str());
-                // The plain sweeps with each quotient formed in long double and rounded on the
-                // FPU.
-                Register("baseline", name, [=] {
-                    uint32_t randomState = 0;
-                    benchmark::DoNotOptimize(PlainChooseMove(p.board, size, p.player, strength,
-                                                             randomState, TRounding::LongDouble));
-                });
-                for (const TKernelName& k : Kernels) {
-                    if (!KernelSupported(k.kernel)) continue;
-                    Register(std::string("move:") + k.name, name, [=] {
-                        uint32_t randomState = 0;
-                        benchmark::DoNotOptimize(
-                            ChooseMove(p.board, size, p.player, strength, randomState, k.kernel));
-                    });
-                    if (strength != DefaultStrength) continue;
-                    for (const TPlanName& plan : Plans) {
-                        Register(std::string(plan.name) + ":" + k.name, name, [=] {
-                            TBoardGrid mover;
-                            TBoardGrid opponent;
-                            RelaxBothFieldsBy(plan.plan, p.board, size, p.player, strength, mover,
-                                              opponent, k.kernel);
-                            benchmark::DoNotOptimize(mover);
-                            benchmark::DoNotOptimize(opponent);
-                        });
-                    }
-                }
-            }
-        }
-    }
+    for (const int32_t size : {3, 5, 7, 10})
+        for (const TPosition& p : Positions(size))
+            for (const int32_t strength : {500, 2500, 4000}) RegisterCase(size, p, strength);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TTableReporter reporter;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -45,6 +46,43 @@ std::optional<TKernel> ParseKernel(std::string_view text) {
     return std::nullopt;
 }
 
+// Sets the kernel named by the text (null when the option ends the command line); says why not
+// on standard error.
+bool SetKernel(const char* text, TKernel& kernel) {
+    const std::optional<TKernel> chosen = text ? ParseKernel(text) : std::nullopt;
+    if (!chosen) {
+        std::fputs("trivonnes-selfplay: --kernel needs portable, avx2 or avx512\n", stderr);
+        return false;
+    }
+    if (!KernelSupported(*chosen)) {
+        std::fprintf(stderr, "trivonnes-selfplay: --kernel %s does not run on this processor\n",
+                     text);
+        return false;
+    }
+    kernel = *chosen;
+    return true;
+}
+
+// Sets the option named to the whole number of the text (null when the option ends the command
+// line); says why not on standard error.
+bool SetOption(std::span<Option> options, const char* name, const char* text) {
+    Option* option = nullptr;
+    for (auto& o : options)
+        if (o.name == name) option = &o;
+    if (option == nullptr) {
+        std::fprintf(stderr, "trivonnes-selfplay: unknown argument '%s' (see --help)\n", name);
+        return false;
+    }
+    int32_t value = 0;
+    if (!text || !ParseWhole(text, value) || value < option->min || value > option->max) {
+        std::fprintf(stderr, "trivonnes-selfplay: %s needs a whole number from %d to %d\n", name,
+                     option->min, option->max);
+        return false;
+    }
+    option->value = value;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -58,39 +96,9 @@ int main(int argc, char** argv) {
             std::fputs(Usage.data(), stdout);
             return 0;
         }
-        if (arg == "--kernel") {
-            const std::optional<TKernel> chosen =
-                i + 1 < argc ? ParseKernel(argv[i + 1]) : std::nullopt;
-            if (!chosen) {
-                std::fprintf(stderr,
-                             "trivonnes-selfplay: --kernel needs portable, avx2 or avx512\n");
-                return 2;
-            }
-            if (!KernelSupported(*chosen)) {
-                std::fprintf(stderr,
-                             "trivonnes-selfplay: --kernel %s does not run on this processor\n",
-                             argv[i + 1]);
-                return 2;
-            }
-            kernel = *chosen;
-            continue;
-        }
-        Option* option = nullptr;
-        for (auto& o : options)
-            if (o.name == arg) option = &o;
-        if (option == nullptr) {
-            std::fprintf(stderr, "trivonnes-selfplay: unknown argument '%s' (see --help)\n",
-                         argv[i]);
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!(arg == "--kernel" ? SetKernel(value, kernel) : SetOption(options, argv[i], value)))
             return 2;
-        }
-        int32_t value = 0;
-        if (i + 1 >= argc || !ParseWhole(argv[i + 1], value) || value < option->min ||
-            value > option->max) {
-            std::fprintf(stderr, "trivonnes-selfplay: %s needs a whole number from %d to %d\n",
-                         argv[i], option->min, option->max);
-            return 2;
-        }
-        option->value = value;
     }
 
     uint32_t randomState = 0;

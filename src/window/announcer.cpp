@@ -11,14 +11,14 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
 }
 
 void TAnnouncer::Add(const QString& news) {
-    Pending << news;
+    pending_ << news;
 }
 
 // A notification is heard as it is shown, so it is hidden first if a previous one still shows.
 void TAnnouncer::Flush() {
-    if (Pending.isEmpty()) return;
-    setAccessibleName(Pending.join(u' '));
-    Pending.clear();
+    if (pending_.isEmpty()) return;
+    setAccessibleName(pending_.join(u' '));
+    pending_.clear();
     if (!QAccessible::isActive()) return;
     setVisible(false);
     setVisible(true);

@@ -25,5 +25,5 @@ class TAnnouncer : public QWidget {
     }
 
   private:
-    QStringList Pending;
+    QStringList pending_;
 };

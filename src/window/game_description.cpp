@@ -17,7 +17,8 @@ QString Capitalised(QString text) {
 } // namespace
 
 QString PlayerName(int32_t player) {
-    return player == RedPlayer ? QStringLiteral("joueur 1, rouge") : QStringLiteral("joueur 2, bleu");
+    return player == RedPlayer ? QStringLiteral("joueur 1, rouge")
+                               : QStringLiteral("joueur 2, bleu");
 }
 
 QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossing) {

@@ -72,13 +72,13 @@ class TChainGuard {
     int& depth_;
 };
 
-const QKeySequence TakeBackKey(Qt::CTRL | Qt::Key_Z);
-const QKeySequence RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-const QKeySequence OtherRedoKey(Qt::CTRL | Qt::Key_Y);
-const QKeySequence HintKey(Qt::Key_H);
+constexpr QKeyCombination TakeBackKey(Qt::CTRL | Qt::Key_Z);
+constexpr QKeyCombination RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+constexpr QKeyCombination OtherRedoKey(Qt::CTRL | Qt::Key_Y);
+constexpr QKeyCombination HintKey(Qt::Key_H);
 
 QKeySequence SequenceOf(const QKeyEvent& event) {
-    return QKeySequence(event.keyCombination());
+    return {event.keyCombination()};
 }
 
 } // namespace

@@ -54,6 +54,10 @@ GAME = [
     ("space", ["Déjà pris"]),
     ("Right", [r"^5, 3, (libre|lien bleu)\.?$"]),
     ("Right", ["Bord du plateau"]),
+    # Both moves taken back, the hint, and both played again.
+    ("ctrl+z", [r"Coups annulés, joueur 2, bleu, en \d, \d, puis joueur 1, rouge, en 3, 3"]),
+    ("h", [r"Indice, \d, \d"]),
+    ("ctrl+shift+z", ["Joueur 1, rouge, en 3, 3", r"Joueur 2, bleu, en \d, \d"]),
 ]
 # Marks that a reader pronounces at Orca's default punctuation level.
 SPOKEN_MARKS = ["parenthèse", "deux points", "point-virgule"]

@@ -11,12 +11,14 @@ namespace {
 class TCellAccessible : public QAccessibleInterface {
   public:
     TCellAccessible(const TBoardAccessible& board, TGridPoint crossing)
-        : Board(board), Crossing(crossing) {}
+        : board_(board), crossing_(crossing) {}
+    TCellAccessible(const TCellAccessible&) = delete;
+    TCellAccessible& operator=(const TCellAccessible&) = delete;
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return Board.window(); }
-    QAccessibleInterface* parent() const override { return const_cast<TBoardAccessible*>(&Board); }
+    QWindow* window() const override { return board_.window(); }
+    QAccessibleInterface* parent() const override { return const_cast<TBoardAccessible*>(&board_); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -24,63 +26,63 @@ class TCellAccessible : public QAccessibleInterface {
     QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? Board.Cells().Name(Crossing) : QString();
+        return kind == QAccessible::Name ? board_.Cells().Name(crossing_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
 
     // The square the cursor's mark outlines, on the screen.
     QRect rect() const override {
-        const QWidget& view = Board.Cells().View();
-        const QPoint centre = view.mapToGlobal(ToPixel(Crossing));
+        const QWidget& view = board_.Cells().View();
+        const QPoint centre = view.mapToGlobal(ToPixel(crossing_));
         return {centre - QPoint(7, 7), QSize(15, 15)};
     }
 
     QAccessible::State state() const override {
         QAccessible::State state;
-        const TBoardCells& cells = Board.Cells();
+        const TBoardCells& cells = board_.Cells();
         state.focusable = true;
-        state.focused = cells.View().hasFocus() && cells.Cursor() == Crossing;
+        state.focused = cells.View().hasFocus() && cells.Cursor() == crossing_;
         state.invisible = !cells.View().isVisible();
         return state;
     }
 
   private:
-    const TBoardAccessible& Board;
-    TGridPoint Crossing;
+    const TBoardAccessible& board_;
+    TGridPoint crossing_;
 };
 
 } // namespace
 
 TBoardAccessible::TBoardAccessible(QWidget* view, TBoardCells& cells)
-    : QAccessibleWidget(view, QAccessible::Canvas), BoardCells(cells) {}
+    : QAccessibleWidget(view, QAccessible::Canvas), boardCells_(cells) {}
 
 TBoardAccessible::~TBoardAccessible() {
-    for (const auto& [crossing, id] : CellIds) QAccessible::deleteAccessibleInterface(id);
+    for (const auto& [crossing, id] : cellIds_) QAccessible::deleteAccessibleInterface(id);
 }
 
 int TBoardAccessible::childCount() const {
-    const int32_t size = BoardCells.Size();
+    const int32_t size = boardCells_.Size();
     return size > 0 ? TBoardCells::Count(size) : 0;
 }
 
 QAccessibleInterface* TBoardAccessible::Cell(TGridPoint crossing) const {
     const auto key = std::pair(crossing.x, crossing.y);
-    auto found = CellIds.find(key);
-    if (found == CellIds.end()) {
+    auto found = cellIds_.find(key);
+    if (found == cellIds_.end()) {
         auto* cell = new TCellAccessible(*this, crossing);
-        found = CellIds.emplace(key, QAccessible::registerAccessibleInterface(cell)).first;
+        found = cellIds_.emplace(key, QAccessible::registerAccessibleInterface(cell)).first;
     }
     return QAccessible::accessibleInterface(found->second);
 }
 
 QAccessibleInterface* TBoardAccessible::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return Cell(TBoardCells::Crossing(index, BoardCells.Size()));
+    return Cell(TBoardCells::Crossing(index, boardCells_.Size()));
 }
 
 int TBoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const int32_t size = BoardCells.Size();
-    for (const auto& [crossing, id] : CellIds) {
+    const int32_t size = boardCells_.Size();
+    for (const auto& [crossing, id] : cellIds_) {
         if (QAccessible::accessibleInterface(id) != child) continue;
         return TBoardCells::Index({crossing.first, crossing.second}, size).value_or(-1);
     }
@@ -88,15 +90,16 @@ int TBoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* TBoardAccessible::childAt(int x, int y) const {
-    const QPoint local = BoardCells.View().mapFromGlobal(QPoint(x, y));
+    const QPoint local = boardCells_.View().mapFromGlobal(QPoint(x, y));
     const TGridPoint crossing = PointerToCrossing(local.x(), local.y());
-    if (!TBoardCells::Index(crossing, BoardCells.Size())) return nullptr;
+    if (!TBoardCells::Index(crossing, boardCells_.Size())) return nullptr;
     return Cell(crossing);
 }
 
 QAccessibleInterface* TBoardAccessible::focusChild() const {
-    const std::optional<TGridPoint> cursor = BoardCells.Cursor();
-    if (!BoardCells.View().hasFocus() || !cursor || !TBoardCells::Index(*cursor, BoardCells.Size()))
+    const std::optional<TGridPoint> cursor = boardCells_.Cursor();
+    if (!boardCells_.View().hasFocus() || !cursor ||
+        !TBoardCells::Index(*cursor, boardCells_.Size()))
         return nullptr;
     return Cell(*cursor);
 }

@@ -21,11 +21,11 @@ class TBoardAccessible : public QAccessibleWidget {
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
-    TBoardCells& Cells() const { return BoardCells; }
+    TBoardCells& Cells() const { return boardCells_; }
     QAccessibleInterface* Cell(TGridPoint crossing) const;
 
   private:
-    TBoardCells& BoardCells;
+    TBoardCells& boardCells_;
     // Registered with the accessibility cache, which owns them; deleted with this interface.
-    mutable std::map<std::pair<int32_t, int32_t>, QAccessible::Id> CellIds;
+    mutable std::map<std::pair<int32_t, int32_t>, QAccessible::Id> cellIds_;
 };

@@ -5,28 +5,28 @@
 #include <QWidget>
 
 void TBoardCells::SetSource(TSize size, TName name) {
-    SizeOf = std::move(size);
-    NameOf = std::move(name);
+    sizeOf_ = std::move(size);
+    nameOf_ = std::move(name);
 }
 
 void TBoardCells::MoveCursor(TGridPoint crossing) {
-    if (CursorAt == crossing) return;
-    CursorAt = crossing;
-    if (Owner.hasFocus()) FocusCursorCell();
+    if (cursorAt_ == crossing) return;
+    cursorAt_ = crossing;
+    if (owner_.hasFocus()) FocusCursorCell();
 }
 
 void TBoardCells::ViewFocused() {
     if (!QAccessible::isActive()) return;
-    QTimer::singleShot(0, &Owner, [this] {
-        if (Owner.hasFocus()) FocusCursorCell();
+    QTimer::singleShot(0, &owner_, [this] {
+        if (owner_.hasFocus()) FocusCursorCell();
     });
 }
 
 void TBoardCells::FocusCursorCell() const {
-    if (!QAccessible::isActive() || !CursorAt) return;
-    const std::optional<int32_t> index = Index(*CursorAt, Size());
+    if (!QAccessible::isActive() || !cursorAt_) return;
+    const std::optional<int32_t> index = Index(*cursorAt_, Size());
     if (!index) return;
-    QAccessibleEvent event(&Owner, QAccessible::Focus);
+    QAccessibleEvent event(&owner_, QAccessible::Focus);
     event.setChild(*index);
     QAccessible::updateAccessibility(&event);
 }

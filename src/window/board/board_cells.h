@@ -18,13 +18,13 @@ class TBoardCells {
     using TSize = std::function<int32_t()>;
     using TName = std::function<QString(TGridPoint)>;
 
-    explicit TBoardCells(QWidget& view) : Owner(view) {}
+    explicit TBoardCells(QWidget& view) : owner_(view) {}
 
     void SetSource(TSize size, TName name);
-    int32_t Size() const { return SizeOf ? SizeOf() : 0; }
-    QString Name(TGridPoint crossing) const { return NameOf ? NameOf(crossing) : QString(); }
-    std::optional<TGridPoint> Cursor() const { return CursorAt; }
-    QWidget& View() const { return Owner; }
+    int32_t Size() const { return sizeOf_ ? sizeOf_() : 0; }
+    QString Name(TGridPoint crossing) const { return nameOf_ ? nameOf_(crossing) : QString(); }
+    std::optional<TGridPoint> Cursor() const { return cursorAt_; }
+    QWidget& View() const { return owner_; }
 
     // The cursor stands on the crossing; assistive tools hear the focus move to its cell when it
     // changes while the view has the focus.
@@ -41,8 +41,8 @@ class TBoardCells {
   private:
     void FocusCursorCell() const;
 
-    QWidget& Owner;
-    TSize SizeOf;
-    TName NameOf;
-    std::optional<TGridPoint> CursorAt;
+    QWidget& owner_;
+    TSize sizeOf_;
+    TName nameOf_;
+    std::optional<TGridPoint> cursorAt_;
 };

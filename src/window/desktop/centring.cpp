@@ -18,7 +18,7 @@ int WindowStart(int length, qreal before, qreal after, int areaStart, int areaLe
     return std::max(qRound(centred), int(std::ceil(areaStart + before)));
 }
 
-QRect PlacedGeometry(const QWidget& window, QMarginsF frame) {
+QRect PlacedGeometry(const QWidget& window, const QMarginsF& frame) {
     return {WindowPosition(window.size(), frame, window.screen()->availableGeometry()),
             window.size()};
 }
@@ -54,7 +54,7 @@ class TCentring : public QObject {
 
 } // namespace
 
-QPoint WindowPosition(QSize window, QMarginsF frame, QRect available) {
+QPoint WindowPosition(QSize window, const QMarginsF& frame, QRect available) {
     return {WindowStart(window.width(), frame.left(), frame.right(), available.left(),
                         available.width()),
             WindowStart(window.height(), frame.top(), frame.bottom(), available.top(),

@@ -12,7 +12,7 @@ class QWidget;
 // left or top edge on the area's, so that the title bar and the controls under it stay
 // reachable when the frame is larger than the screen. The frame's margins need not be whole
 // pixels on a scaled screen; the frame never starts before the area.
-QPoint WindowPosition(QSize window, QMarginsF frame, QRect available);
+QPoint WindowPosition(QSize window, const QMarginsF& frame, QRect available);
 
 // Places the top-level window on its screen as above, the window manager's frame included: at
 // once with no frame, then again just before the window is first mapped, once the window manager

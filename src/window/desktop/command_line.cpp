@@ -1,8 +1,7 @@
 #include "window/desktop/command_line.h"
 
-#include "window/desktop/display_check.h"
-
 #include "version.h"
+#include "window/desktop/display_check.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -128,7 +127,8 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) return error(ParserError(parser));
     const QStringList extra = parser.positionalArguments();
     if (extra.size() == 1)
-        return error(QStringLiteral(u"argument inattendu «\u00a0%1\u00a0».").arg(Shortened(extra.first())));
+        return error(
+            QStringLiteral(u"argument inattendu «\u00a0%1\u00a0».").arg(Shortened(extra.first())));
     if (extra.size() > 1)
         return error(QStringLiteral(u"arguments inattendus\u00a0: %1.")
                          .arg(FirstFew(extra, QStringLiteral(u"«\u00a0%1\u00a0»"))));
