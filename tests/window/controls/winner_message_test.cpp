@@ -13,6 +13,8 @@ namespace {
 
 // A style that puts icons on the standard buttons of dialogs, as some desktop themes do.
 class TIconsOnButtons : public QProxyStyle {
+    Q_OBJECT
+
   public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
