@@ -40,10 +40,10 @@ class TNewGamePresser : public QObject {
 
   public:
     TNewGamePresser(TMainWindow& form, int movesBetween, int presses)
-        : Form(form), MovesBetween(movesBetween), Left(presses) {
+        : form_(form), movesBetween_(movesBetween), left_(presses) {
         Post();
     }
-    int Pressed = 0;
+    int pressed = 0;
 
   protected:
     bool event(QEvent* event) override {
@@ -51,20 +51,20 @@ class TNewGamePresser : public QObject {
         // One round of the pump for each move; the next round is posted before the click,
         // which runs the new game.
         Post();
-        if (++Rounds % MovesBetween == 0 && Left > 0) {
-            --Left;
-            ++Pressed;
-            ClickControl(Form.NewGameButton());
+        if (++rounds_ % movesBetween_ == 0 && left_ > 0) {
+            --left_;
+            ++pressed;
+            ClickControl(form_.NewGameButton());
         }
         return true;
     }
 
   private:
     void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-    TMainWindow& Form;
-    int MovesBetween;
-    int Left;
-    int Rounds = 0;
+    TMainWindow& form_;
+    int movesBetween_;
+    int left_;
+    int rounds_ = 0;
 };
 
 // The stack that a chain of computer moves with every kind of event inside it may take, well
@@ -167,7 +167,7 @@ class TStackTest : public QObject {
         // A game of size 10 has at least 19 moves, so each press comes before its game ends.
         TNewGamePresser presser(form, 15, 3);
         form.StartNewGame();
-        QCOMPARE(presser.Pressed, 3);
+        QCOMPARE(presser.pressed, 3);
         // Only the last game ends with a win; the ones it replaced make no more moves.
         QCOMPARE(messages, 1);
         QVERIFY(!form.Game().InProgress());

@@ -37,12 +37,12 @@ class TCheckedApplication : public QApplication {
 
   public:
     using QApplication::QApplication;
-    std::function<void(QEvent::Type)> AfterEvent;
+    std::function<void(QEvent::Type)> afterEvent;
 
     bool notify(QObject* receiver, QEvent* event) override {
         const QEvent::Type type = event->type();
         const bool handled = QApplication::notify(receiver, event);
-        if (AfterEvent) AfterEvent(type);
+        if (afterEvent) afterEvent(type);
         return handled;
     }
 };
@@ -180,9 +180,9 @@ constexpr std::array<char, 5> ButtonNames{'L', 'R', 'M', 'B', 'F'};
 // An action of the person, delivered by the event loop.
 class TActionEvent : public QEvent {
   public:
-    explicit TActionEvent(std::function<void()> perform)
-        : QEvent(QEvent::Type(QEvent::User + 1)), Perform(std::move(perform)) {}
-    std::function<void()> Perform;
+    explicit TActionEvent(std::function<void()> action)
+        : QEvent(QEvent::Type(QEvent::User + 1)), perform(std::move(action)) {}
+    std::function<void()> perform;
 };
 
 struct TStats {
@@ -207,40 +207,40 @@ class TStorm : public QObject {
     Q_OBJECT
 
   public:
-    TStorm(uint32_t seed, int budget) : Budget(budget), Random(seed) {}
+    TStorm(uint32_t seed, int budget) : budget_(budget), random_(seed) {}
 
     // Runs the storm to its end; returns the first broken rule, or nothing.
     std::optional<QString> Run(TCheckedApplication& application) {
-        Form.emplace();
-        TMainWindow& form = *Form;
+        form_.emplace();
+        TMainWindow& form = *form_;
         form.SetWinnerMessage([this](const QString& text) { Message(text); });
-        form.SizeEdit().beep = [this] { ++Stats.beeps; };
+        form.SizeEdit().beep = [this] { ++stats.beeps; };
         QObject::connect(&form.NewGameButton(), &QPushButton::clicked, this, [this] {
-            ++Stats.newGames;
-            Stats.nestedNewGames += Nesting > 1;
+            ++stats.newGames;
+            stats.nestedNewGames += nesting_ > 1;
         });
         form.StrengthSlider().setValue(500 + Below(101));
         form.BoardView().installEventFilter(this);
         form.show();
         if (!QTest::qWaitForWindowActive(&form)) return QStringLiteral("the window is not active");
-        Window = form.windowHandle();
-        Previous.reset();
-        application.AfterEvent = [this](QEvent::Type type) {
+        window_ = form.windowHandle();
+        previous_.reset();
+        application.afterEvent = [this](QEvent::Type type) {
             if (FromTheEventLoop(type)) Check();
         };
         Post([this] { Tick(); });
-        while (!Ended) QCoreApplication::processEvents();
-        application.AfterEvent = nullptr;
+        while (!ended_) QCoreApplication::processEvents();
+        application.afterEvent = nullptr;
         QCoreApplication::removePostedEvents(this);
         Check();
-        Form.reset();
-        return Failure;
+        form_.reset();
+        return failure_;
     }
 
     // The events delivered, in lines of about 100 characters.
     QString Log() const {
         QString log, line;
-        for (const QString& token : Delivered) {
+        for (const QString& token : delivered_) {
             if (line.size() + token.size() > 100) {
                 log += line + u'\n';
                 line.clear();
@@ -249,42 +249,42 @@ class TStorm : public QObject {
         }
         return log + line;
     }
-    TStats Stats;
+    TStats stats;
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        Stats.boardKeys += event->type() == QEvent::KeyPress;
+        stats.boardKeys += event->type() == QEvent::KeyPress;
         return false;
     }
 
     bool event(QEvent* event) override {
         if (event->type() != QEvent::User + 1) return QObject::event(event);
-        ++Nesting;
-        Stats.deepestNesting = std::max(Stats.deepestNesting, Nesting);
-        static_cast<TActionEvent*>(event)->Perform();
-        --Nesting;
+        ++nesting_;
+        stats.deepestNesting = std::max(stats.deepestNesting, nesting_);
+        static_cast<TActionEvent*>(event)->perform();
+        --nesting_;
         return true;
     }
 
   private:
-    int Budget;
-    std::mt19937 Random;
-    std::optional<TMainWindow> Form;
-    QWindow* Window = nullptr;
-    QStringList Delivered;
-    std::optional<QString> Failure;
-    bool Ended = false;
-    int Nesting = 0;
+    int budget_;
+    std::mt19937 random_;
+    std::optional<TMainWindow> form_;
+    QWindow* window_ = nullptr;
+    QStringList delivered_;
+    std::optional<QString> failure_;
+    bool ended_ = false;
+    int nesting_ = 0;
 
     // What the referee knows of the game.
-    bool Started = false;
-    int InMessage = 0;
+    bool started_ = false;
+    int inMessage_ = 0;
     struct TWin {
         TBoardGrid board;
         int32_t size;
         int32_t winner;
     };
-    std::optional<TWin> LastWin;
+    std::optional<TWin> lastWin_;
     // The state last found sound, to skip checking an unchanged one.
     struct TSeen {
         TBoardGrid board;
@@ -298,21 +298,21 @@ class TStorm : public QObject {
         bool started, boxUp;
         friend bool operator==(const TSeen&, const TSeen&) = default;
     };
-    std::optional<TSeen> Previous;
-    QImage Fresh;
+    std::optional<TSeen> previous_;
+    QImage fresh_;
 
     // The program's winner message box is on the screen.
     bool BoxUp() const {
-        return InMessage > 0 && qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return inMessage_ > 0 && qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     }
     // The window system holds back input to a window under a modal box. Qt's own check behind
     // it lets double presses and wheels through, so the person's events go through this one.
     bool HeldBack() const {
         const QWidget* modal = QApplication::activeModalWidget();
-        return modal && modal != &*Form && !QApplication::activePopupWidget();
+        return modal && modal != &*form_ && !QApplication::activePopupWidget();
     }
 
-    int Below(int n) { return int(Random() % uint32_t(n)); }
+    int Below(int n) { return int(random_() % uint32_t(n)); }
     bool Chance(int percent) { return Below(100) < percent; }
 
     void Post(std::function<void()> perform) {
@@ -320,28 +320,28 @@ class TStorm : public QObject {
     }
     // Posts an action that logs itself when delivered.
     void PostLogged(QString token, std::function<void()> perform) {
-        ++Stats.actions;
+        ++stats.actions;
         Post([this, token = std::move(token), perform = std::move(perform)] {
-            Delivered << token;
-            Stats.nestedActions += Nesting > 1;
+            delivered_ << token;
+            stats.nestedActions += nesting_ > 1;
             perform();
         });
     }
 
     void Fail(const QString& what) {
-        if (Failure) return;
-        Failure = Delivered.isEmpty() ? what
-                                      : QStringLiteral("%1, in event %2 (%3)")
-                                            .arg(what)
-                                            .arg(Delivered.size())
-                                            .arg(Delivered.back());
+        if (failure_) return;
+        failure_ = delivered_.isEmpty() ? what
+                                        : QStringLiteral("%1, in event %2 (%3)")
+                                              .arg(what)
+                                              .arg(delivered_.size())
+                                              .arg(delivered_.back());
     }
 
     // A burst of actions now and then the next tick: one burst for each round of the event
     // pump, so that actions keep arriving while the computer plays.
     void Tick() {
-        if (Failure || Stats.actions >= Budget) {
-            Ended = true;
+        if (failure_ || stats.actions >= budget_) {
+            ended_ = true;
             Post([this] { Finish(); });
             return;
         }
@@ -364,16 +364,16 @@ class TStorm : public QObject {
         const int y = area.top() + Below(area.height());
         return {x, y};
     }
-    QPoint AnyPixel() { return PixelIn(Form->rect()); }
+    QPoint AnyPixel() { return PixelIn(form_->rect()); }
     // Mostly on the board of the size in play, else anywhere on the board view.
     QPoint BoardPixel() {
-        const QPoint view = Form->BoardView().mapTo(&*Form, QPoint());
-        if (Chance(20)) return view + PixelIn(Form->BoardView().rect());
-        const int span = 40 * Form->Game().Size() + 3;
+        const QPoint view = form_->BoardView().mapTo(&*form_, QPoint());
+        if (Chance(20)) return view + PixelIn(form_->BoardView().rect());
+        const int span = 40 * form_->Game().Size() + 3;
         return view + PixelIn({0, 0, span, span});
     }
     QPoint PixelOf(const QWidget& control) {
-        return control.mapTo(&*Form, PixelIn(control.rect()));
+        return control.mapTo(&*form_, PixelIn(control.rect()));
     }
     std::size_t PickButton() {
         const int r = Below(100);
@@ -419,15 +419,15 @@ class TStorm : public QObject {
             const int delta = (Below(2) ? 120 : -120) * notches;
             PostLogged(QStringLiteral("w%1@%2").arg(delta).arg(At(p)), [this, p, delta] {
                 if (HeldBack()) return;
-                QWheelEvent wheel(p, Window->mapToGlobal(QPointF(p)), {}, {0, delta}, {}, {},
+                QWheelEvent wheel(p, window_->mapToGlobal(QPointF(p)), {}, {0, delta}, {}, {},
                                   Qt::NoScrollPhase, false);
-                QCoreApplication::sendEvent(Window, &wheel);
+                QCoreApplication::sendEvent(window_, &wheel);
             });
         } else if (r < 62) {
-            const QPoint p = PixelOf(Form->NewGameButton());
+            const QPoint p = PixelOf(form_->NewGameButton());
             PostLogged("n" + At(p), [this, p] { Click(p, Qt::LeftButton); });
         } else if (r < 70) {
-            const QCheckBox& box = r < 66 ? Form->ComputerBox(1) : Form->ComputerBox(2);
+            const QCheckBox& box = r < 66 ? form_->ComputerBox(1) : form_->ComputerBox(2);
             const QPoint p = PixelOf(box);
             PostLogged((r < 66 ? "c1@" : "c2@") + At(p), [this, p] { Click(p, Qt::LeftButton); });
         } else if (r < 75) {
@@ -455,29 +455,29 @@ class TStorm : public QObject {
                 for (int i = Below(12); i > 0; --i) text += pool[Below(int(pool.size()))];
             }
             // Into the text, left of the arrows.
-            const QPoint p = Form->SizeEdit().mapTo(
-                &*Form,
-                PixelIn({2, 2, Form->SizeEdit().width() - 20, Form->SizeEdit().height() - 4}));
+            const QPoint p = form_->SizeEdit().mapTo(
+                &*form_,
+                PixelIn({2, 2, form_->SizeEdit().width() - 20, form_->SizeEdit().height() - 4}));
             PostLogged("t'" + text + "'", [this, p, text] { Paste(p, text); });
         } else if (r < 89) {
             const int value = Chance(85) ? 500 + Below(101) : 500 + Below(3501);
             PostLogged(QStringLiteral("s%1").arg(value), [this, value] {
                 // The slider can only be moved while no box or menu holds the input.
                 if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
-                    Form->StrengthSlider().setValue(value);
+                    form_->StrengthSlider().setValue(value);
             });
         } else if (r < 92) {
             const TKey key = HistoryKeys()[std::size_t(Below(int(HistoryKeys().size())))];
             PostLogged(QString("h") + key.name, [this, key] { Key(key); });
         } else if (r < 94) {
             // The settings strip's menu over one of its controls, or an entry of it when open.
-            QMenu& menu = Form->SettingsMenu();
+            QMenu& menu = form_->SettingsMenu();
             if (menu.isVisible() && Chance(70)) {
                 const int entry = Below(int(menu.actions().size()));
                 PostLogged(QStringLiteral("e%1").arg(entry), [this, entry] { PickEntry(entry); });
             } else {
-                const QPoint p = PixelOf(Chance(50) ? static_cast<QWidget&>(Form->NewGameButton())
-                                                    : Form->SettingsBox());
+                const QPoint p = PixelOf(Chance(50) ? static_cast<QWidget&>(form_->NewGameButton())
+                                                    : form_->SettingsBox());
                 PostLogged("x" + At(p), [this, p] { Click(p, Qt::RightButton); });
             }
         } else if (r < 98) {
@@ -486,22 +486,22 @@ class TStorm : public QObject {
                                                              "close"};
             PostLogged(QString("a") + hows[std::size_t(how)], [this, how] { Answer(how); });
         } else {
-            const QPoint p = PixelOf(Form->SizeEdit());
+            const QPoint p = PixelOf(form_->SizeEdit());
             PostLogged("menu" + At(p), [this, p] { Click(p, Qt::RightButton); });
         }
     }
 
     void Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        if (!HeldBack()) DeliverMouse(Window, type, p, button, buttons);
+        if (!HeldBack()) DeliverMouse(window_, type, p, button, buttons);
     }
     void Click(QPoint p, Qt::MouseButton button) {
-        ClickAt(Window, p, button, TDelivery::Send, [this] { return HeldBack(); });
+        ClickAt(window_, p, button, TDelivery::Send, [this] { return HeldBack(); });
     }
     // A key as the window system delivers it: a shortcut of the window takes it first, unless the
     // control with the focus keeps it.
     void Key(const TKey& key, QWindow* window = nullptr) {
         if (!window && HeldBack()) return;
-        QWindow* to = window ? window : Window;
+        QWindow* to = window ? window : window_;
         if (qt_sendShortcutOverrideEvent(to, 0, key.key, key.modifiers, key.text)) return;
         QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
         QCoreApplication::sendEvent(to, &press);
@@ -510,7 +510,7 @@ class TStorm : public QObject {
     }
     // A click on an entry of the strip's menu, if it is still open: a greyed one does nothing.
     void PickEntry(int entry) {
-        QMenu& menu = Form->SettingsMenu();
+        QMenu& menu = form_->SettingsMenu();
         if (!menu.isVisible() || HeldBack() || QApplication::activePopupWidget() != &menu) return;
         QAction* action = menu.actions()[entry];
         if (action->isEnabled()) action->trigger();
@@ -551,29 +551,29 @@ class TStorm : public QObject {
     // The winner message: answered at once, or shown in the program's own box until the
     // person answers it.
     void Message(const QString& text) {
-        TMainWindow& form = *Form;
-        ++Stats.messages;
+        TMainWindow& form = *form_;
+        ++stats.messages;
         const int32_t winner = form.Game().PlayerToMove();
         if (BoxUp()) Fail("a winner message while another is up");
         if (text != WinnerMessage(winner)) Fail("the winner message reads " + text);
         if (!JoinsGoalEdges(form.Game().Board(), form.Game().Size(), winner) ||
             JoinsGoalEdges(form.Game().Board(), form.Game().Size(), Opponent(winner)))
             Fail(QStringLiteral("player %1 is announced without its chain alone").arg(winner));
-        LastWin = TWin{form.Game().Board(), form.Game().Size(), winner};
+        lastWin_ = TWin{form.Game().Board(), form.Game().Size(), winner};
         if (Chance(50)) return;
-        ++Stats.answeredLater;
-        ++InMessage;
+        ++stats.answeredLater;
+        ++inMessage_;
         ShowWinnerMessage(text);
-        --InMessage;
+        --inMessage_;
         // The window system gives the main window its focus back.
         form.activateWindow();
     }
 
     // The referee: checks the state unless it is the one last found sound.
     void Check() {
-        if (!Form || Failure) return;
-        const TMainWindow& form = *Form;
-        Started = Started || form.Game().InProgress();
+        if (!form_ || failure_) return;
+        const TMainWindow& form = *form_;
+        started_ = started_ || form.Game().InProgress();
         const TSeen seen{form.Game().Board(),
                          form.Game().Size(),
                          form.Game().PlayerToMove(),
@@ -583,28 +583,28 @@ class TStorm : public QObject {
                          form.Hint(),
                          form.Game().Moves().size(),
                          form.BoardPicture().cacheKey(),
-                         Started,
+                         started_,
                          BoxUp()};
-        if (Previous && *Previous == seen) return;
+        if (previous_ && *previous_ == seen) return;
         // Most events move the pointer and leave the picture as it was.
-        const bool samePicture = Previous && Previous->board == seen.board &&
-                                 Previous->size == seen.size && Previous->bitmap == seen.bitmap &&
-                                 Previous->started == seen.started;
-        ++Stats.checks;
-        Stats.cursorMoves += Previous && Previous->cursor != seen.cursor;
-        Stats.takeBacks += Previous && seen.moves > 0 && seen.moves < Previous->moves;
-        Stats.hints += seen.hint && (!Previous || Previous->hint != seen.hint);
-        if (Previous) {
+        const bool samePicture = previous_ && previous_->board == seen.board &&
+                                 previous_->size == seen.size && previous_->bitmap == seen.bitmap &&
+                                 previous_->started == seen.started;
+        ++stats.checks;
+        stats.cursorMoves += previous_ && previous_->cursor != seen.cursor;
+        stats.takeBacks += previous_ && seen.moves > 0 && seen.moves < previous_->moves;
+        stats.hints += seen.hint && (!previous_ || previous_->hint != seen.hint);
+        if (previous_) {
             for (int32_t x = 1; x < 2 * form.Game().Size(); ++x)
                 for (int32_t y = 1; y < 2 * form.Game().Size(); ++y)
-                    Stats.links +=
-                        Cell(Previous->board, x, y) == Free && Cell(form.Game().Board(), x, y) > 0;
+                    stats.links +=
+                        Cell(previous_->board, x, y) == Free && Cell(form.Game().Board(), x, y) > 0;
         }
         if (const std::optional<QString> broken = Broken(form, samePicture)) {
             Fail(*broken);
             return;
         }
-        Previous = seen;
+        previous_ = seen;
     }
 
     // The keyboard cursor stands on the board in play, by its column, and is marked there; the
@@ -621,12 +621,12 @@ class TStorm : public QObject {
                 .arg(y)
                 .arg(cursor.column)
                 .arg(n);
-        if (Started && form.BoardView().KeyCursor() != ToPixel(cursor.at))
+        if (started_ && form.BoardView().KeyCursor() != ToPixel(cursor.at))
             return QStringLiteral("the cursor's mark is not on (%1, %2)").arg(x).arg(y);
         const std::optional<TGridPoint> last = form.Game().LastMove();
         if (last && (!IsInteriorCrossing(*last, n) || Cell(form.Game().Board(), *last) <= 0))
             return QStringLiteral("the last move (%1, %2) holds no link").arg(last->x).arg(last->y);
-        const TGameStatus status = !Started                   ? TGameStatus::NoGame
+        const TGameStatus status = !started_                  ? TGameStatus::NoGame
                                    : form.Game().InProgress() ? TGameStatus::Playing
                                                               : TGameStatus::Won;
         if (const std::optional<TGridPoint> hint = form.Hint();
@@ -700,10 +700,10 @@ class TStorm : public QObject {
 
         const bool red = JoinsGoalEdges(form.Game().Board(), n, 1),
                    blue = JoinsGoalEdges(form.Game().Board(), n, 2);
-        if (Started && !form.Game().InProgress()) {
-            if (!LastWin) return QStringLiteral("a game ended without a winner message");
-            const int32_t winner = LastWin->winner;
-            if (form.Game().Board() != LastWin->board || n != LastWin->size)
+        if (started_ && !form.Game().InProgress()) {
+            if (!lastWin_) return QStringLiteral("a game ended without a winner message");
+            const int32_t winner = lastWin_->winner;
+            if (form.Game().Board() != lastWin_->board || n != lastWin_->size)
                 return QStringLiteral("the board changed after player %1 won").arg(winner);
             if (form.Game().PlayerToMove() != winner)
                 return QStringLiteral("player %1 won but player %2 is to move")
@@ -717,11 +717,11 @@ class TStorm : public QObject {
         }
 
         if (samePicture) {
-        } else if (Started) {
-            if (Fresh.size() != form.BoardPicture().size())
-                Fresh = QImage(form.BoardPicture().size(), QImage::Format_RGB32);
-            DrawBoardPicture(Fresh, form.Game().Board(), n);
-            if (!SamePixels(Fresh, form.BoardPicture()))
+        } else if (started_) {
+            if (fresh_.size() != form.BoardPicture().size())
+                fresh_ = QImage(form.BoardPicture().size(), QImage::Format_RGB32);
+            DrawBoardPicture(fresh_, form.Game().Board(), n);
+            if (!SamePixels(fresh_, form.BoardPicture()))
                 return QStringLiteral("the board picture is not a drawing of the board");
         } else {
             TBoardGrid initial;
@@ -779,7 +779,7 @@ class TStormTest : public QObject {
         clock.start();
         TStorm storm(seed, Budget());
         const std::optional<QString> failure = storm.Run(*Application);
-        const TStats& s = storm.Stats;
+        const TStats& s = storm.stats;
         qInfo("seed %u: %d actions (%d inside a pump or nested loop, %d deep at most), %d states "
               "checked, %d links, %d new games (%d nested), %d wins (%d answered later), %d beeps, "
               "%d cursor moves, %d keys on the board, %d take-backs, %d hints, %lld ms",
