@@ -91,6 +91,16 @@ def news(since):
             if kind == SHOWING and shown and role == "notification"]
 
 
+def key_and_news(key, what, pattern):
+    """Presses the key and waits for a notification that the pattern matches whole; returns the
+    match."""
+    since = len(heard)
+    subprocess.run(["xdotool", "key", key], check=True, timeout=DEADLINE)
+    pattern = re.compile(pattern)
+    return wait_for(what, lambda: next(
+        (match for match in map(pattern.fullmatch, news(since)) if match), None))
+
+
 def took_focus(control, since):
     return any(kind == FOCUSED and source == control and gained
                for kind, source, gained, _, _ in heard[since:])
@@ -193,12 +203,10 @@ def run(process, name):
     board.grab_focus()
     wait_for("the cursor's cell to take the focus again",
              lambda: cells_focused(since) == ["4, 4, libre"])
-    since = len(heard)
-    subprocess.run(["xdotool", "key", "space"], check=True, timeout=DEADLINE)
-    answer = re.compile(r"Joueur 1, rouge, en 4, 4\. Joueur 2, bleu, en \d+, \d+\.")
-    text = wait_for("the move and the computer's answer to be told",
-                    lambda: next((t for t in news(since) if answer.fullmatch(t)), None))
-    print(f'screen_reader: heard "{text}"')
+    answer = key_and_news("space", "the move and the computer's answer to be told",
+                          r"Joueur 1, rouge, en 4, 4\. Joueur 2, bleu, en (\d+, \d+)\.")
+    print(f'screen_reader: heard "{answer.group(0)}"')
+    blue = answer.group(1)
     # An arrow at the edge is told, and moves no focus.
     since = len(heard)
     for _ in range(3):
@@ -208,24 +216,16 @@ def run(process, name):
         fail(f"three Left from 4, 4 focused the cells {cells_focused(since)}")
     if label1.get_description() != "à jouer":
         fail(f'after the answer the label of player 1 says "{label1.get_description()}"')
-    blue = re.fullmatch(r"Joueur 1, rouge, en 4, 4\. Joueur 2, bleu, en (\d+, \d+)\.", text).group(1)
 
     # Ctrl+Z takes both moves back and says which, the newest first; H says where the hint is;
     # Ctrl+Shift+Z plays both again, told as the moves were.
-    since = len(heard)
-    subprocess.run(["xdotool", "key", "ctrl+z"], check=True, timeout=DEADLINE)
-    taken_back = f"Coups annulés, joueur 2, bleu, en {blue}, puis joueur 1, rouge, en 4, 4."
-    wait_for(f'"{taken_back}"', lambda: taken_back in news(since))
-    since = len(heard)
-    subprocess.run(["xdotool", "key", "h"], check=True, timeout=DEADLINE)
-    hint = re.compile(r"Indice, \d+, \d+\.")
-    text = wait_for("the hint to be told",
-                    lambda: next((t for t in news(since) if hint.fullmatch(t)), None))
-    print(f'screen_reader: heard "{text}"')
-    since = len(heard)
-    subprocess.run(["xdotool", "key", "ctrl+shift+z"], check=True, timeout=DEADLINE)
-    again = f"Joueur 1, rouge, en 4, 4. Joueur 2, bleu, en {blue}."
-    wait_for(f'"{again}"', lambda: again in news(since))
+    key_and_news("ctrl+z", "both moves taken back to be told",
+                 re.escape(f"Coups annulés, joueur 2, bleu, en {blue}, puis joueur 1, rouge, "
+                           "en 4, 4."))
+    hint = key_and_news("h", "the hint to be told", r"Indice, \d+, \d+\.")
+    print(f'screen_reader: heard "{hint.group(0)}"')
+    key_and_news("ctrl+shift+z", "both moves played again to be told",
+                 re.escape(f"Joueur 1, rouge, en 4, 4. Joueur 2, bleu, en {blue}."))
     print("screen_reader: passed")
 
 
