@@ -10,7 +10,6 @@ void TGame::Start(int32_t size) {
     size_ = size;
     player_ = RedPlayer;
     status_ = TGameStatus::Playing;
-    moves_.clear();
     history_.clear();
     redo_.clear();
     positionRandom_ = randomState_;
@@ -23,7 +22,6 @@ std::vector<TGridPoint> TGame::TakeBack(const TIsComputer& isComputer) {
     while (!history_.empty() && (takenBack.empty() || isComputer(player_))) {
         const TPlayed last = history_.back();
         history_.pop_back();
-        moves_.pop_back();
         // The mover's link comes off; a winning move left the winner to move.
         player_ = Cell(board_, last.point);
         Cell(board_, last.point) = Free;
@@ -38,13 +36,6 @@ std::vector<TGridPoint> TGame::TakeBack(const TIsComputer& isComputer) {
 std::optional<TGridPoint> TGame::NextRedo() const {
     if (redo_.empty()) return std::nullopt;
     return redo_.back().point;
-}
-
-TMoveOutcome TGame::RedoGroup(const TIsComputer& isComputer) {
-    TMoveOutcome outcome = Redo([] {});
-    while (outcome == TMoveOutcome::TurnPassed && NextRedo() && isComputer(player_))
-        outcome = Redo([] {});
-    return outcome;
 }
 
 void TGame::Abandon() {
@@ -66,8 +57,15 @@ std::optional<int32_t> TGame::Winner() const {
 }
 
 std::optional<TGridPoint> TGame::LastMove() const {
-    if (moves_.empty()) return std::nullopt;
-    return moves_.back();
+    if (history_.empty()) return std::nullopt;
+    return history_.back().point;
+}
+
+std::vector<TGridPoint> TGame::Moves() const {
+    std::vector<TGridPoint> moves;
+    moves.reserve(history_.size());
+    for (const TPlayed& played : history_) moves.push_back(played.point);
+    return moves;
 }
 
 bool TGame::IsFree(TGridPoint point) const {

@@ -52,8 +52,14 @@ class TGame {
     // generator where it was after that move; the other moves taken back are kept.
     template <class Placed> TMoveOutcome Redo(Placed&& placed);
     // Plays again the moves taken back up to a position where a person is to move, a win, or
-    // the last of them. Returns the outcome of the last one played.
-    TMoveOutcome RedoGroup(const TIsComputer& isComputer);
+    // the last of them: placed() runs as each link stands on the board, moved(outcome) once each
+    // move is over. Returns the outcome of the last one played.
+    template <class Placed, class Moved>
+    TMoveOutcome RedoGroup(const TIsComputer& isComputer, Placed&& placed, Moved&& moved);
+    TMoveOutcome RedoGroup(const TIsComputer& isComputer) {
+        return RedoGroup(
+            isComputer, [] {}, [](TMoveOutcome) {});
+    }
 
     // The crossing the computer chooses for the player to move at the strength; it draws its
     // ties from the game's generator. (-1, -1) when no crossing is free. Every kernel makes the
@@ -70,7 +76,7 @@ class TGame {
     // The winner of the game just won; none during a game or before the first one.
     std::optional<int32_t> Winner() const;
     std::optional<TGridPoint> LastMove() const;
-    const std::vector<TGridPoint>& Moves() const { return moves_; }
+    std::vector<TGridPoint> Moves() const;
     uint32_t RandomState() const { return randomState_; }
     // Whether the point is a crossing of this board with nothing on it.
     bool IsFree(TGridPoint point) const;
@@ -88,8 +94,7 @@ class TGame {
     };
     template <class Placed> TMoveOutcome Place(TGridPoint point, Placed&& placed);
 
-    std::vector<TGridPoint> moves_;
-    std::vector<TPlayed> history_; // one for each of moves_
+    std::vector<TPlayed> history_; // the moves played, in order
     std::vector<TPlayed> redo_;    // taken back, the newest last
     uint32_t randomState_ = 0;
     // The generator as the current position was reached, before any draw for the next move.
@@ -100,7 +105,6 @@ template <class Placed> TMoveOutcome TGame::Place(TGridPoint point, Placed&& pla
     if (!InProgress()) return TMoveOutcome::NotPlaced;
     const uint32_t before = positionRandom_;
     const TMoveOutcome outcome = RefereeMove(board_, size_, point, player_, [&] {
-        moves_.push_back(point);
         history_.push_back({point, before, randomState_});
         positionRandom_ = randomState_;
         std::forward<Placed>(placed)();
@@ -124,4 +128,14 @@ template <class Placed> TMoveOutcome TGame::Redo(Placed&& placed) {
         redo_.pop_back();
         std::forward<Placed>(placed)();
     });
+}
+
+template <class Placed, class Moved>
+TMoveOutcome TGame::RedoGroup(const TIsComputer& isComputer, Placed&& placed, Moved&& moved) {
+    TMoveOutcome outcome = TMoveOutcome::NotPlaced;
+    do {
+        outcome = Redo(placed);
+        moved(outcome);
+    } while (outcome == TMoveOutcome::TurnPassed && NextRedo() && isComputer(player_));
+    return outcome;
 }

@@ -373,7 +373,7 @@ bool TMainWindow::HasPerson() const {
 }
 
 bool TMainWindow::CanTakeBack() const {
-    if (closing_ || chainDepth_ > 0 || !HasPerson() || game_.Moves().empty()) return false;
+    if (closing_ || chainDepth_ > 0 || !HasPerson() || !game_.LastMove()) return false;
     return game_.Status() == TGameStatus::Won ||
            (game_.InProgress() && !IsComputer(game_.PlayerToMove()));
 }
@@ -410,31 +410,31 @@ void TMainWindow::TakeBack() {
 // box ticked since), it takes the turn as after any move.
 void TMainWindow::Redo() {
     if (!CanRedo()) return;
+    TMoveOutcome outcome = TMoveOutcome::NotPlaced;
     {
         const TChainGuard chain(chainDepth_);
-        for (;;) {
-            const TMoveOutcome outcome = game_.Redo([this] {
-                announcer_.Add(MoveNews(game_.PlayerToMove(), *game_.LastMove()));
-                DrawBoard();
-            });
-            if (outcome == TMoveOutcome::Won) {
-                AnnounceWinner();
-                break;
-            }
-            ShowPlayerToMove();
-            DescribeGame();
-            boardView_.repaint();
-            if (outcome == TMoveOutcome::NotPlaced || !IsComputer(game_.PlayerToMove())) {
-                announcer_.Flush();
-                return;
-            }
-            if (!game_.NextRedo()) break;
-        }
+        outcome =
+            game_.RedoGroup([this](int32_t player) { return IsComputer(player); },
+                            [this] {
+                                announcer_.Add(MoveNews(game_.PlayerToMove(), *game_.LastMove()));
+                                DrawBoard();
+                            },
+                            [this](TMoveOutcome moved) {
+                                if (moved == TMoveOutcome::Won) {
+                                    AnnounceWinner();
+                                    return;
+                                }
+                                ShowPlayerToMove();
+                                DescribeGame();
+                                boardView_.repaint();
+                            });
     }
     announcer_.Flush();
-    // Out of the group, the chain of computer moves runs as turn control runs it: also for a new
-    // game started while a winner message was up.
-    if (game_.InProgress() && IsComputer(game_.PlayerToMove())) ComputerMove();
+    // Out of the group, the chain of computer moves runs as turn control runs it: where no move
+    // is left to play again, and for a new game started while a winner message was up.
+    if (outcome != TMoveOutcome::NotPlaced && game_.InProgress() &&
+        IsComputer(game_.PlayerToMove()))
+        ComputerMove();
 }
 
 // The board view takes the focus, so that Space or Enter plays the hint.
