@@ -231,9 +231,9 @@ class TAccessibilityTest : public QObject {
         const QPoint pixel = ToPixel({4, 2});
         form.PointerMoved(pixel);
         QCOMPARE(board->focusChild()->text(QAccessible::Name), QStringLiteral("4, 2, libre"));
-        QCOMPARE(
-            board->childAt(form.BoardView().mapToGlobal(pixel).x(), form.BoardView().mapToGlobal(pixel).y()),
-            board->focusChild());
+        QCOMPARE(board->childAt(form.BoardView().mapToGlobal(pixel).x(),
+                                form.BoardView().mapToGlobal(pixel).y()),
+                 board->focusChild());
         QAccessibleInterface* cell42 = board->focusChild();
         form.NewGameButton().setFocus();
         QCOMPARE(board->focusChild(), nullptr);
@@ -317,7 +317,8 @@ class TAccessibilityTest : public QObject {
         const QRegularExpression lastMove(QRegularExpression::anchoredPattern(
             QStringLiteral(u"Joueur (\\d), (rouge|bleu), en \\d, \\d\\. "
                            u"Le joueur \\1, \\2, a gagn\u00e9\\.")));
-        const QString told = form.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName();
+        const QString told =
+            form.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName();
         QVERIFY2(lastMove.match(told).hasMatch(), qPrintable(told));
     }
 

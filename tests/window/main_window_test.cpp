@@ -1,8 +1,8 @@
+#include "flood_fill.h"
 #include "game_fixture.h"
+#include "links_in_play.h"
 #include "message_box_answer.h"
 #include "offscreen_main.h"
-#include "flood_fill.h"
-#include "links_in_play.h"
 #include "window/controls/winner_message.h"
 #include "window/main_window.h"
 

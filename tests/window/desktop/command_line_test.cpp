@@ -154,7 +154,8 @@ class TCommandLineTest : public QObject {
             << QStringList{"un", "deux", "trois", "quatre", "cinq"}
             << French("arguments inattendus : « un », « deux », « trois » et 2 autres.");
         QTest::newRow("a line break in an argument")
-            << QStringList{"une\nautre\tligne"} << French("argument inattendu « une?autre?ligne ».");
+            << QStringList{"une\nautre\tligne"}
+            << French("argument inattendu « une?autre?ligne ».");
         QTest::newRow("not cut inside a character")
             << QStringList{QString(39, u'a') + QString::fromUtf8("\U0001F600") + "b"}
             << French("argument inattendu « ") + QString(39, u'a') + French("… ».");
