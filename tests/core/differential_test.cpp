@@ -169,7 +169,7 @@ std::string PlansDifference(const TPosition& p, int32_t strength, TKernel kernel
     return {};
 }
 
-// Sizes and kernels; a kernel this processor does not run is skipped.
+// Every size with every kernel this processor runs.
 using TSizeAndKernel = std::tuple<int32_t, TKernel>;
 const auto EverySizeAndKernel =
     testing::Combine(testing::Range(MinBoardSize, MaxBoardSize + 1), EveryKernel());

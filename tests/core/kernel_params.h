@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 inline const char* KernelName(TKernel kernel) {
     switch (kernel) {
@@ -24,8 +25,12 @@ inline void PrintTo(TKernel kernel, std::ostream* out) {
     *out << KernelName(kernel);
 }
 
+// The kernels this processor runs: a test is made only for those, so that none is skipped.
 inline auto EveryKernel() {
-    return testing::Values(TKernel::Portable, TKernel::Avx2, TKernel::Avx512);
+    std::vector<TKernel> kernels;
+    for (const TKernel k : {TKernel::Portable, TKernel::Avx2, TKernel::Avx512})
+        if (KernelSupported(k)) kernels.push_back(k);
+    return testing::ValuesIn(kernels);
 }
 
 inline std::string KernelParamName(const testing::TestParamInfo<TKernel>& param) {
@@ -39,12 +44,8 @@ template <class T> TKernel KernelOf(const std::tuple<T, TKernel>& param) {
     return std::get<1>(param);
 }
 
-// Tests on one kernel each, which a processor that does not run it skips.
+// Tests on one kernel each.
 template <class Param> class TKernelTest : public testing::TestWithParam<Param> {
   protected:
     TKernel Kernel() const { return KernelOf(this->GetParam()); }
-    void SetUp() override {
-        if (!KernelSupported(Kernel()))
-            GTEST_SKIP() << KernelName(Kernel()) << " does not run on this processor";
-    }
 };

@@ -24,7 +24,7 @@ void Require(bool ok, const char* what) {
 
 } // namespace
 
-void CheckRandomPosition(const uint8_t* data, std::size_t size) {
+void CheckRandomPosition(const uint8_t* data, std::size_t size, TKernel kernel) {
     Bytes in{data, size};
     const int32_t n = MinBoardSize + in.next() % (MaxBoardSize - MinBoardSize + 1);
     const uint8_t s = in.next();
@@ -45,7 +45,7 @@ void CheckRandomPosition(const uint8_t* data, std::size_t size) {
     }
 
     const TBoardGrid before = board;
-    const TGridPoint choice = ChooseMove(board, n, player, strength, randomState);
+    const TGridPoint choice = ChooseMove(board, n, player, strength, randomState, kernel);
     Require(board == before, "the move choice changed the position");
     if (anyFree)
         Require(IsInteriorCrossing(choice, n) && Cell(board, choice) == Free,

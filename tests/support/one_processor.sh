@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs a command on the first processor this one may use, and on no other.
+# Runs a command on one processor, and on no other: the one this script was started on, which the
+# system chose as the least busy of those this process may use.
 set -eu
-cpu=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*\([0-9]*\).*/\1/p' /proc/self/status)
+cpu=$(awk '{ print $39 }' /proc/self/stat)
 exec taskset -c "$cpu" "$@"
