@@ -1,4 +1,4 @@
-#include "window/game_description.h"
+#include "window/wording.h"
 
 #include <QStringList>
 
@@ -15,6 +15,74 @@ QString Capitalised(QString text) {
 }
 
 } // namespace
+
+QString WindowTitle() {
+    return QStringLiteral("Le jeu des trivonnes");
+}
+
+QString SizeCaption() {
+    return QStringLiteral("Taille");
+}
+
+QString StrengthCaption() {
+    return QStringLiteral("Force de l'ordinateur");
+}
+
+QString NewGameCaption() {
+    return QStringLiteral("Nouvelle partie");
+}
+
+QString PlayerCaption(int32_t player) {
+    return player == RedPlayer ? QStringLiteral("Joueur 1") : QStringLiteral("Joueur 2");
+}
+
+QString ComputerCaption() {
+    return QStringLiteral("Ordinateur");
+}
+
+QString TakeBackEntry() {
+    return QStringLiteral("Annuler le coup");
+}
+
+QString RedoEntry() {
+    return QStringLiteral(u"R\u00e9tablir le coup");
+}
+
+QString HintEntry() {
+    return QStringLiteral("Indice");
+}
+
+QString WinnerMessage(int32_t winner) {
+    return QStringLiteral("Le joueur ") + QString::number(winner) +
+           QStringLiteral(u" a gagn\u00e9 !");
+}
+
+QString BoardViewName() {
+    return QStringLiteral("Plateau");
+}
+
+QString SettingsName() {
+    return QStringLiteral(u"R\u00e9glages");
+}
+
+QString PlayersName() {
+    return QStringLiteral("Joueurs");
+}
+
+QString PlayerLabelName(int32_t player) {
+    return player == RedPlayer ? QStringLiteral("Joueur 1, rouge")
+                               : QStringLiteral("Joueur 2, bleu");
+}
+
+QString PlayerDiscName(int32_t player) {
+    return player == RedPlayer ? QStringLiteral("Rouge, couleur du joueur 1")
+                               : QStringLiteral("Bleu, couleur du joueur 2");
+}
+
+QString ComputerBoxName(int32_t player) {
+    return player == RedPlayer ? QStringLiteral("Joueur 1, ordinateur")
+                               : QStringLiteral("Joueur 2, ordinateur");
+}
 
 QString PlayerName(int32_t player) {
     return player == RedPlayer ? QStringLiteral("joueur 1, rouge")
