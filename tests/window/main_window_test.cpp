@@ -1,3 +1,4 @@
+#include "computer/strength.h"
 #include "flood_fill.h"
 #include "game_fixture.h"
 #include "links_in_play.h"
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -99,6 +101,28 @@ int CountPixels(const QImage& image, QRgb colour) {
         for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour;
     return count;
 }
+
+// Runs the check at every round of the event pump from now on, and counts the rounds.
+class TEveryRound : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit TEveryRound(std::function<void()> check) : check_(std::move(check)) { Post(); }
+    int rounds = 0;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        ++rounds;
+        check_();
+        Post();
+        return true;
+    }
+
+  private:
+    void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    std::function<void()> check_;
+};
 
 } // namespace
 
@@ -473,6 +497,91 @@ class TMainWindowTest : public QObject {
         game.Press();
         QVERIFY(game.window.Game().Board() == InitialBoard(10));
         QCOMPARE(game.window.Game().PlayerToMove(), 1);
+    }
+
+    // Each move draws only its link into the board's picture: after every move of a game
+    // between two computers, and at its end, the picture is the whole drawing of the board.
+    void pictureDrawnLinkByLink() {
+        TWindowGame game;
+        TMainWindow& window = game.window;
+        window.ComputerBox(1).setChecked(true);
+        window.SizeEdit().setValue(10);
+        window.StrengthSlider().setValue(MinStrength);
+        QImage whole(window.BoardPicture().size(), QImage::Format_RGB32);
+        int differences = 0;
+        const auto compare = [&] {
+            DrawBoardPicture(whole, window.Game().Board(), window.Game().Size());
+            differences += whole != window.BoardPicture();
+        };
+        TEveryRound everyMove(compare);
+        window.StartNewGame();
+        compare();
+        QCOMPARE(game.messages.size(), 1);
+        // A round of the pump after every move but the winning one.
+        QCOMPARE(everyMove.rounds, int(window.Game().Moves().size()) - 1);
+        QCOMPARE(differences, 0);
+    }
+
+    // The board view repaints only what changed, and what the screen then holds is what a
+    // whole paint of the view shows: the picture, the preview and the keyboard cursor's mark,
+    // over moves, pointer movements, keys, a take-back and the focus coming and going.
+    void screenHoldsAWholePaint() {
+        TWindowGame game;
+        TMainWindow& window = game.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            const QRect area(window.BoardView().mapTo(&window, QPoint()),
+                             window.BoardView().size());
+            return window.screen()
+                ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto wholePaint = [&] {
+            return window.BoardView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        game.StartHumanGame(5);
+        window.BoardView().setFocus();
+        QTRY_VERIFY(window.BoardView().hasFocus());
+        const std::vector<std::function<void()>> steps{
+            [&] {
+                game.Hover({3, 3});
+            },
+            [&] { game.Press(); },
+            [&] {
+                game.Hover({4, 4});
+            },
+            [&] {
+                game.Keys({Qt::Key_Right, Qt::Key_Down});
+            },
+            [&] { game.Keys({Qt::Key_Space}); },
+            [&] {
+                game.MovePointer({0, 0});
+            },
+            [&] {
+                game.Keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Left});
+            },
+            [&] { window.Turns().TakeBack(); },
+            [&] { window.NewGameButton().setFocus(); },
+            [&] {
+                game.Click({7, 7});
+            },
+            [&] { window.BoardView().setFocus(); },
+            [&] { window.StartNewGame(); },
+        };
+        QCOMPARE(onScreen(), wholePaint());
+        std::size_t moves = 0;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            steps[i]();
+            QVERIFY2(onScreen() == wholePaint(), qPrintable(QString::number(i)));
+            moves = std::max(moves, window.Game().Moves().size());
+        }
+        QCOMPARE(moves, 2u);
+        // The screen is what the view painted: the first preview showed on it.
+        game.Hover({3, 3});
+        QCOMPARE(onScreen().pixel(ToPixel({3, 2}) + QPoint(0, 5)), 0xff000000);
     }
 
     void boardBitmapOfSize3() {
