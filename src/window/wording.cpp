@@ -1,6 +1,8 @@
 #include "window/wording.h"
 
 #include <QStringList>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -55,6 +57,60 @@ QString HintEntry() {
 QString WinnerMessage(int32_t winner) {
     return QStringLiteral("Le joueur ") + QString::number(winner) +
            QStringLiteral(u" a gagn\u00e9 !");
+}
+
+QString ProgramDescription() {
+    return QStringLiteral("Le jeu des trivonnes, un jeu de connexion pour deux joueurs, contre "
+                          "l'ordinateur ou entre amis.\n"
+                          "Sans option, le programme ouvre la fenêtre du jeu.");
+}
+
+QString HelpOptionText() {
+    return QStringLiteral("Affiche cette aide et quitte.");
+}
+
+QString VersionOptionText() {
+    return QStringLiteral("Affiche la version et quitte.");
+}
+
+QString OptionValueName() {
+    return QStringLiteral("valeur");
+}
+
+QString ParserText(const char* english) {
+    static constexpr std::array<std::pair<const char*, const char*>, 6> texts{{
+        {"Usage: %1", "Utilisation\u00a0: %1"},
+        {"Options:", "Options\u00a0:"},
+        {"Unknown option '%1'.", "option inconnue «\u00a0%1\u00a0»."},
+        {"Unknown options: %1.", "options inconnues\u00a0: %1."},
+        {"Missing value after '%1'.", "valeur manquante après «\u00a0%1\u00a0»."},
+        {"Unexpected value after '%1'.", "valeur inattendue après «\u00a0%1\u00a0»."},
+    }};
+    for (const auto& [source, french] : texts)
+        if (qstrcmp(english, source) == 0) return QString::fromUtf8(french);
+    return {};
+}
+
+QString ProgramError(const QString& programName, const QString& text) {
+    return programName + QStringLiteral(u"\u00a0: ") + text + u'\n';
+}
+
+QString UnexpectedArgument(const QString& argument) {
+    return QStringLiteral(u"argument inattendu «\u00a0%1\u00a0».").arg(argument);
+}
+
+QString UnexpectedArguments(const QString& quoted) {
+    return QStringLiteral(u"arguments inattendus\u00a0: %1.").arg(quoted);
+}
+
+QString Quoted(const QString& argument) {
+    return QStringLiteral(u"«\u00a0%1\u00a0»").arg(argument);
+}
+
+QString AndOthers(qsizetype more) {
+    return QStringLiteral(" et %1 %2")
+        .arg(more)
+        .arg(more == 1 ? QStringLiteral("autre") : QStringLiteral("autres"));
 }
 
 QString BoardViewName() {

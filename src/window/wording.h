@@ -25,6 +25,25 @@ QString HintEntry();
 // The winner message: "Le joueur 1 a gagné !".
 QString WinnerMessage(int32_t winner);
 
+// What the command line answers, before any window opens. French typography: a no-break space
+// before a colon and inside the guillemets, and a lower-case letter after the program's name
+// and its colon.
+// The help's description of the program, and of its two options and of a toolkit option's
+// value.
+QString ProgramDescription();
+QString HelpOptionText();
+QString VersionOptionText();
+QString OptionValueName();
+// The French of the command-line parser's own English text, null for any other text.
+QString ParserText(const char* english);
+// A line of standard error: "trivonnes : argument inattendu « x »." and its like.
+QString ProgramError(const QString& programName, const QString& text);
+QString UnexpectedArgument(const QString& argument);
+// The arguments, each already quoted, and how many more there are.
+QString UnexpectedArguments(const QString& quoted);
+QString Quoted(const QString& argument);
+QString AndOthers(qsizetype more);
+
 // What assistive tools are told of the window and the game. Every text is written to be heard:
 // no parentheses or colons, which a screen reader pronounces, and the most useful words first.
 
