@@ -40,8 +40,9 @@ TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+// A hidden view is painted whole once it is shown.
 void TBoardView::Changed(const QRect& pixels) {
-    if (!shown_) return;
+    if (!shown_ || !isVisible()) return;
     changed_ += pixels;
     update(pixels);
 }
