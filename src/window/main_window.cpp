@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
-#include <algorithm>
 
 namespace {
 
