@@ -584,6 +584,23 @@ class TMainWindowTest : public QObject {
         QCOMPARE(onScreen().pixel(ToPixel({3, 2}) + QPoint(0, 5)), 0xff000000);
     }
 
+    // Without the focus, the view shows its picture with the preview, at any scale as the
+    // picture itself scaled: a partial repaint puts the preview on the same pixels.
+    void viewAtAnyScale() {
+        TWindowGame game;
+        game.StartHumanGame(5);
+        game.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.window));
+        game.Hover({3, 3});
+        game.Hover({4, 4});
+        QImage shown = game.window.BoardView().grab().toImage();
+        const qreal scale = shown.devicePixelRatio();
+        shown.setDevicePixelRatio(1);
+        const QImage picture = game.window.BoardView().Picture();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 picture.scaled(picture.size() * scale).convertToFormat(QImage::Format_RGB32));
+    }
+
     void boardBitmapOfSize3() {
         TWindowGame game;
         game.StartHumanGame(10);

@@ -22,9 +22,10 @@ constexpr QMargins MarkMargins(MarkPenOverhang + 1, MarkPenOverhang + 1, MarkPen
 // The preview's pen is 1 pixel wide; a pixel more on each side covers its ends.
 constexpr int PreviewReach = 1;
 
+// A line one pixel wide along a row or a column, as the pixels it covers: so it lies on the same
+// pixels of the view, at any scale, as on the board's picture shown unscaled.
 void DrawPreview(QPainter& painter, const TBoardView::TLine& line) {
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-    painter.drawLine(line.first, line.second);
+    painter.fillRect(QRect(line.first, line.second).normalized(), Qt::black);
 }
 
 QRect LineArea(const TBoardView::TLine& line) {

@@ -38,7 +38,8 @@ class TBoardView : public QWidget {
     // over it. Null until the picture is first shown.
     QImage Picture() const;
 
-    // The preview of the link a press would place: black, 1 pixel, solid. None hides it.
+    // The preview of the link a press would place, along a row or a column: black, 1 pixel,
+    // solid. None hides it.
     void ShowPreview(std::optional<TLine> preview);
     // Where the keyboard cursor stands, in pixels; marked on the screen only.
     void ShowKeyCursor(QPoint pixel);
