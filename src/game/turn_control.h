@@ -14,6 +14,8 @@
 class TTurnListener {
   public:
     virtual ~TTurnListener() = default;
+    TTurnListener(const TTurnListener&) = delete;
+    TTurnListener& operator=(const TTurnListener&) = delete;
 
     // A new game stands on the board, before any move of it.
     virtual void GameStarted() = 0;
@@ -32,6 +34,9 @@ class TTurnListener {
     virtual void CommandDone() = 0;
     // The window is closing: the game under way has ended without a winner.
     virtual void Closed() = 0;
+
+  protected:
+    TTurnListener() = default;
 };
 
 // Referees the game for the window: plays the moves, hands the turn to the computer, and decides

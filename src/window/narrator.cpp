@@ -13,7 +13,7 @@ void SetDescription(QWidget& control, const QString& description) {
 
 } // namespace
 
-TNarrator::TNarrator(const TTurnControl& turns, TAnnouncer& announcer, TDescribed described)
+TNarrator::TNarrator(const TTurnControl& turns, TAnnouncer& announcer, const TDescribed& described)
     : turns_(turns), announcer_(announcer), described_(described),
       cursor_(CentreCursor(MaxBoardSize).at) {}
 

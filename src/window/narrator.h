@@ -22,7 +22,7 @@ class TNarrator {
         QWidget& player2Label;
     };
 
-    TNarrator(const TTurnControl& turns, TAnnouncer& announcer, TDescribed described);
+    TNarrator(const TTurnControl& turns, TAnnouncer& announcer, const TDescribed& described);
 
     // The crossing of the hint said first, until the cursor leaves it or the board changes.
     std::optional<TGridPoint> Hint() const { return hint_; }

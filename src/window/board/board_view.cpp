@@ -24,11 +24,11 @@ constexpr int PreviewReach = 1;
 
 // A line one pixel wide along a row or a column, as the pixels it covers: so it lies on the same
 // pixels of the view, at any scale, as on the board's picture shown unscaled.
-void DrawPreview(QPainter& painter, const TBoardView::TLine& line) {
+void DrawPreview(QPainter& painter, TBoardView::TLine line) {
     painter.fillRect(QRect(line.first, line.second).normalized(), Qt::black);
 }
 
-QRect LineArea(const TBoardView::TLine& line) {
+QRect LineArea(TBoardView::TLine line) {
     return QRect(line.first, line.second)
         .normalized()
         .adjusted(-PreviewReach, -PreviewReach, PreviewReach, PreviewReach);
@@ -42,7 +42,7 @@ TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
 }
 
 // A hidden view is painted whole once it is shown.
-void TBoardView::Changed(const QRect& pixels) {
+void TBoardView::Changed(QRect pixels) {
     if (!shown_ || !isVisible()) return;
     changed_ += pixels;
     update(pixels);
@@ -84,7 +84,7 @@ QImage TBoardView::Picture() const {
     return picture;
 }
 
-void TBoardView::ShowPreview(std::optional<TLine> preview) {
+void TBoardView::ShowPreview(const std::optional<TLine>& preview) {
     if (preview_ == preview) return;
     if (preview_) Changed(LineArea(*preview_));
     preview_ = preview;

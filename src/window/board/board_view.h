@@ -40,7 +40,7 @@ class TBoardView : public QWidget {
 
     // The preview of the link a press would place, along a row or a column: black, 1 pixel,
     // solid. None hides it.
-    void ShowPreview(std::optional<TLine> preview);
+    void ShowPreview(const std::optional<TLine>& preview);
     // Where the keyboard cursor stands, in pixels; marked on the screen only.
     void ShowKeyCursor(QPoint pixel);
     std::optional<QPoint> KeyCursor() const { return keyCursorPixel_; }
@@ -69,7 +69,7 @@ class TBoardView : public QWidget {
 
   private:
     // Marks the pixels for the next paint.
-    void Changed(const QRect& pixels);
+    void Changed(QRect pixels);
     QRect KeyCursorMark() const;
 
     QImage board_;
