@@ -28,24 +28,24 @@ class TPaintCounter : public QObject {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    TMainWindow form;
-    form.show();
-    for (int i = 0; i < 50 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
+    TMainWindow window;
+    window.show();
+    for (int i = 0; i < 50 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
         QApplication::processEvents();
 
     TPaintCounter counter;
-    form.BoardView().installEventFilter(&counter);
+    window.BoardView().installEventFilter(&counter);
     QElapsedTimer clock;
     qint64 finished = -1;
-    form.SetWinnerMessage([&](const QString&) { finished = clock.nsecsElapsed(); });
-    form.ComputerBox(1).setChecked(true);
-    form.ComputerBox(2).setChecked(true);
-    form.StrengthSlider().setValue(MaxStrength);
-    form.SizeEdit().setValue(MaxBoardSize);
+    window.SetWinnerMessage([&](const QString&) { finished = clock.nsecsElapsed(); });
+    window.ComputerBox(1).setChecked(true);
+    window.ComputerBox(2).setChecked(true);
+    window.StrengthSlider().setValue(MaxStrength);
+    window.SizeEdit().setValue(MaxBoardSize);
 
     clock.start();
-    form.StartNewGame();
-    const auto moves = static_cast<int>(form.Game().Moves().size());
+    window.StartNewGame();
+    const auto moves = static_cast<int>(window.Game().Moves().size());
     std::printf("size 10, strength 4000: %d moves, %d repaints of the board view, %.1f ms to "
                 "the winner message\n",
                 moves, counter.paints, static_cast<double>(finished) / 1e6);

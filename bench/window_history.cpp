@@ -34,30 +34,30 @@ double MedianMs(const std::function<void()>& action, const std::function<void()>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    TMainWindow form;
-    form.SetWinnerMessage([](const QString&) {});
-    form.show();
-    for (int i = 0; i < 50 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
+    TMainWindow window;
+    window.SetWinnerMessage([](const QString&) {});
+    window.show();
+    for (int i = 0; i < 50 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
         QApplication::processEvents();
 
-    form.SizeEdit().setValue(MaxBoardSize);
-    form.StrengthSlider().setValue(DefaultStrength);
-    form.StartNewGame();
+    window.SizeEdit().setValue(MaxBoardSize);
+    window.StrengthSlider().setValue(DefaultStrength);
+    window.StartNewGame();
     // The person plays the hints, the computer answers: a game well under way.
-    for (int i = 0; i < PersonMoves && form.Game().InProgress(); ++i)
-        form.PlayMove(form.Game().Hint(DefaultStrength));
-    if (!form.Game().InProgress()) return 1;
-    std::printf("size 10, %zu moves played, median of %d:\n", form.Game().Moves().size(), Rounds);
+    for (int i = 0; i < PersonMoves && window.Game().InProgress(); ++i)
+        window.Turns().PlayMove(window.Game().Hint(DefaultStrength));
+    if (!window.Game().InProgress()) return 1;
+    std::printf("size 10, %zu moves played, median of %d:\n", window.Game().Moves().size(), Rounds);
 
     std::printf("  take back (two moves): %.3f ms\n",
-                MedianMs([&] { form.TakeBack(); }, [&] { form.Redo(); }));
-    form.TakeBack();
+                MedianMs([&] { window.Turns().TakeBack(); }, [&] { window.Turns().Redo(); }));
+    window.Turns().TakeBack();
     std::printf("  play again (two moves): %.3f ms\n",
-                MedianMs([&] { form.Redo(); }, [&] { form.TakeBack(); }));
+                MedianMs([&] { window.Turns().Redo(); }, [&] { window.Turns().TakeBack(); }));
     for (const int strength : {MinStrength, DefaultStrength, MaxStrength}) {
-        form.StrengthSlider().setValue(strength);
+        window.StrengthSlider().setValue(strength);
         std::printf("  hint at strength %d: %.3f ms\n", strength,
-                    MedianMs([&] { form.ShowHint(); }, [] {}));
+                    MedianMs([&] { window.Turns().Hint(); }, [] {}));
     }
     return 0;
 }

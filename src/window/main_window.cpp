@@ -7,13 +7,12 @@
 #include "window/board/pointer_mapping.h"
 #include "window/controls/winner_message.h"
 #include "window/desktop/centring.h"
-#include "window/game_description.h"
+#include "window/wording.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
-#include <algorithm>
 
 namespace {
 
@@ -43,12 +42,6 @@ void Place(QWidget& control, const char* name, QRect geometry) {
     control.setGeometry(geometry);
 }
 
-// Setting a description tells assistive tools it changed, so an unchanged one is left alone.
-void SetDescription(QWidget& control, const QString& description) {
-    if (control.accessibleDescription() != description)
-        control.setAccessibleDescription(description);
-}
-
 void SetCaption(QLabel& label, const QString& caption, bool bold) {
     label.setText(caption);
     label.setFont(VerdanaFont(CaptionFontPixels, bold));
@@ -59,18 +52,6 @@ void SetCaption(QLabel& label, const QString& caption, bool bold) {
 void PumpEvents() {
     QCoreApplication::processEvents();
 }
-
-// Counts a run of turn control for as long as it lasts.
-class TChainGuard {
-  public:
-    explicit TChainGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~TChainGuard() { --depth_; }
-    TChainGuard(const TChainGuard&) = delete;
-    TChainGuard& operator=(const TChainGuard&) = delete;
-
-  private:
-    int& depth_;
-};
 
 constexpr QKeyCombination TakeBackKey(Qt::CTRL | Qt::Key_Z);
 constexpr QKeyCombination RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
@@ -85,21 +66,23 @@ QKeySequence SequenceOf(const QKeyEvent& event) {
 
 // Before any game the board holds the initial position of the largest size and the picture is
 // white; nothing is drawn until the first new game.
-TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent), showWinnerMessage_(ShowWinnerMessage) {
+TMainWindow::TMainWindow(QWidget* parent)
+    : QWidget(parent), turns_(*this, PumpEvents),
+      narrator_(turns_, announcer_, {boardView_, player1Label_, player2Label_}),
+      showWinnerMessage_(ShowWinnerMessage) {
     BuildWindow();
     BuildSettings();
     BuildPlayers();
     ConnectControls();
     BuildHistoryCommands();
-    boardPicture_ = QImage(boardView_.width(), boardView_.height(), QImage::Format_RGB32);
-    boardPicture_.fill(Qt::white);
-    DescribeGame();
+    boardView_.CreatePicture();
+    narrator_.Describe();
     CentreOnScreen(*this);
 }
 
 void TMainWindow::BuildWindow() {
     InstallAccessibleRoles();
-    setWindowTitle(QStringLiteral("Le jeu des trivonnes"));
+    setWindowTitle(WindowTitle());
     // The game is French only and its controls are placed by hand: left to right whatever the
     // application's direction (Qt's -reverse would mirror the drawing inside each control).
     setLayoutDirection(Qt::LeftToRight);
@@ -114,21 +97,21 @@ void TMainWindow::BuildWindow() {
     setFont(VerdanaFont(WindowFontPixels));
 
     Place(boardView_, "BoardView", {0, 113, 474, 415});
-    boardView_.setAccessibleName(QStringLiteral("Plateau"));
+    boardView_.setAccessibleName(BoardViewName());
     Place(settingsBox_, "SettingsBox", {0, 0, 474, 113});
-    settingsBox_.setAccessibleName(QStringLiteral(u"R\u00e9glages"));
+    settingsBox_.setAccessibleName(SettingsName());
 }
 
 void TMainWindow::BuildSettings() {
     Place(sizeLabel_, "SizeLabel", {368, 24, 34, 16});
-    SetCaption(sizeLabel_, QStringLiteral("Taille"), false);
+    SetCaption(sizeLabel_, SizeCaption(), false);
     sizeLabel_.setBuddy(&sizeEdit_);
     Place(strengthLabel_, "StrengthLabel", {224, 64, 136, 16});
-    SetCaption(strengthLabel_, QStringLiteral("Force de l'ordinateur"), false);
+    SetCaption(strengthLabel_, StrengthCaption(), false);
     strengthLabel_.setBuddy(&strengthSlider_);
 
     Place(newGameButton_, "NewGameButton", {224, 16, 137, 41});
-    newGameButton_.setText(QStringLiteral("Nouvelle partie"));
+    newGameButton_.setText(NewGameCaption());
     newGameButton_.setAutoDefault(false);
     newGameButton_.setDefault(false);
 
@@ -150,33 +133,33 @@ void TMainWindow::BuildPlayers() {
     Place(playersPanel_, "PlayersPanel", {2, 15, 207, 96});
     playersPanel_.setFrameStyle(QFrame::Panel | QFrame::Sunken);
     playersPanel_.setLineWidth(1);
-    playersPanel_.setAccessibleName(QStringLiteral("Joueurs"));
+    playersPanel_.setAccessibleName(PlayersName());
 
     Place(player1Disc_, "Player1Disc", {72, 24, 25, 17});
-    player1Disc_.setAccessibleName(QStringLiteral("Rouge, couleur du joueur 1"));
+    player1Disc_.setAccessibleName(PlayerDiscName(RedPlayer));
     Place(player1Label_, "Player1Label", {8, 24, 62, 16});
-    SetCaption(player1Label_, QStringLiteral("Joueur 1"), true);
+    SetCaption(player1Label_, PlayerCaption(RedPlayer), true);
     SetUnderline(player1Label_, true);
-    player1Label_.setAccessibleName(QStringLiteral("Joueur 1, rouge"));
+    player1Label_.setAccessibleName(PlayerLabelName(RedPlayer));
     Place(player2Label_, "Player2Label", {8, 57, 62, 16});
-    SetCaption(player2Label_, QStringLiteral("Joueur 2"), true);
-    player2Label_.setAccessibleName(QStringLiteral("Joueur 2, bleu"));
+    SetCaption(player2Label_, PlayerCaption(BluePlayer), true);
+    player2Label_.setAccessibleName(PlayerLabelName(BluePlayer));
     Place(player2Disc_, "Player2Disc", {72, 56, 25, 17});
-    player2Disc_.setAccessibleName(QStringLiteral("Bleu, couleur du joueur 2"));
+    player2Disc_.setAccessibleName(PlayerDiscName(BluePlayer));
 
     Place(player1Computer_, "Player1Computer", {96, 24, 97, 17});
-    player1Computer_.setText(QStringLiteral("Ordinateur"));
-    player1Computer_.setAccessibleName(QStringLiteral("Joueur 1, ordinateur"));
+    player1Computer_.setText(ComputerCaption());
+    player1Computer_.setAccessibleName(ComputerBoxName(RedPlayer));
     Place(player2Computer_, "Player2Computer", {96, 56, 81, 17});
-    player2Computer_.setText(QStringLiteral("Ordinateur"));
+    player2Computer_.setText(ComputerCaption());
     player2Computer_.setChecked(true);
-    player2Computer_.setAccessibleName(QStringLiteral("Joueur 2, ordinateur"));
+    player2Computer_.setAccessibleName(ComputerBoxName(BluePlayer));
 }
 
 void TMainWindow::ConnectControls() {
     boardView_.Cells().SetSource(
-        [this] { return game_.Status() == TGameStatus::NoGame ? 0 : game_.Size(); },
-        [this](TGridPoint p) { return CrossingName(game_.Board(), game_.Size(), p); });
+        [this] { return Game().Status() == TGameStatus::NoGame ? 0 : Game().Size(); },
+        [this](TGridPoint p) { return CrossingName(Game().Board(), Game().Size(), p); });
     setTabOrder(&newGameButton_, &sizeEdit_);
     setTabOrder(&sizeEdit_, &strengthSlider_);
     setTabOrder(&strengthSlider_, &player1Computer_);
@@ -186,12 +169,18 @@ void TMainWindow::ConnectControls() {
     // created; the window still opens with the focus on the button, first in the tab order.
     newGameButton_.setFocus();
 
+    // Turn control starts from the controls' initial values and follows their changes.
+    for (const int32_t player : {RedPlayer, BluePlayer})
+        turns_.SetComputer(player, ComputerBox(player).isChecked());
+    turns_.SetStrength(strengthSlider_.value());
     // Connected once the initial states are set, so building the window raises no click.
     connect(&newGameButton_, &QPushButton::clicked, this, &TMainWindow::StartNewGame);
     connect(&player1Computer_, &QCheckBox::toggled, this,
-            [this] { ComputerBoxToggled(RedPlayer); });
+            [this](bool ticked) { turns_.ComputerBoxChanged(RedPlayer, ticked); });
     connect(&player2Computer_, &QCheckBox::toggled, this,
-            [this] { ComputerBoxToggled(BluePlayer); });
+            [this](bool ticked) { turns_.ComputerBoxChanged(BluePlayer, ticked); });
+    connect(&strengthSlider_, &QSlider::valueChanged, this,
+            [this](int strength) { turns_.SetStrength(strength); });
     connect(&boardView_, &TBoardView::PointerMoved, this, &TMainWindow::PointerMoved);
     connect(&boardView_, &TBoardView::Pressed, this, &TMainWindow::BoardPressed);
     connect(&boardView_, &TBoardView::KeyPressed, this, &TMainWindow::BoardKeyPressed);
@@ -200,29 +189,32 @@ void TMainWindow::ConnectControls() {
 // The keys act wherever the focus is in the window; the strip's menu, opened by the right
 // button anywhere on the strip but the size control, shows them and greys what cannot act.
 void TMainWindow::BuildHistoryCommands() {
-    takeBackEntry_.setText(QStringLiteral("Annuler le coup"));
+    takeBackEntry_.setText(TakeBackEntry());
     takeBackEntry_.setShortcut(TakeBackKey);
-    redoEntry_.setText(QStringLiteral(u"R\u00e9tablir le coup"));
+    redoEntry_.setText(RedoEntry());
     redoEntry_.setShortcuts({RedoKey, OtherRedoKey});
-    hintEntry_.setText(QStringLiteral("Indice"));
+    hintEntry_.setText(HintEntry());
     hintEntry_.setShortcut(HintKey);
     for (QAction* entry : {&takeBackEntry_, &redoEntry_, &hintEntry_}) {
         // Shown in the menu only: the window's own shortcuts below take the keys.
         entry->setShortcutContext(Qt::WidgetShortcut);
         settingsMenu_.addAction(entry);
     }
-    connect(&takeBackEntry_, &QAction::triggered, this, &TMainWindow::TakeBack);
-    connect(&redoEntry_, &QAction::triggered, this, &TMainWindow::Redo);
-    connect(&hintEntry_, &QAction::triggered, this, &TMainWindow::ShowHint);
+    const auto takeBack = [this] { turns_.TakeBack(); };
+    const auto redo = [this] { turns_.Redo(); };
+    const auto hint = [this] { turns_.Hint(); };
+    connect(&takeBackEntry_, &QAction::triggered, this, takeBack);
+    connect(&redoEntry_, &QAction::triggered, this, redo);
+    connect(&hintEntry_, &QAction::triggered, this, hint);
 
     takeBackKey_.setKey(TakeBackKey);
     redoKeys_.setKeys({RedoKey, OtherRedoKey});
     hintKey_.setKey(HintKey);
     for (QShortcut* key : {&takeBackKey_, &redoKeys_, &hintKey_})
         key->setContext(Qt::WindowShortcut);
-    connect(&takeBackKey_, &QShortcut::activated, this, &TMainWindow::TakeBack);
-    connect(&redoKeys_, &QShortcut::activated, this, &TMainWindow::Redo);
-    connect(&hintKey_, &QShortcut::activated, this, &TMainWindow::ShowHint);
+    connect(&takeBackKey_, &QShortcut::activated, this, takeBack);
+    connect(&redoKeys_, &QShortcut::activated, this, redo);
+    connect(&hintKey_, &QShortcut::activated, this, hint);
 
     settingsBox_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&settingsBox_, &QWidget::customContextMenuRequested, this,
@@ -231,9 +223,9 @@ void TMainWindow::BuildHistoryCommands() {
 }
 
 void TMainWindow::ShowSettingsMenu(QPoint pixel) {
-    takeBackEntry_.setEnabled(CanTakeBack());
-    redoEntry_.setEnabled(CanRedo());
-    hintEntry_.setEnabled(CanHint());
+    takeBackEntry_.setEnabled(turns_.CanTakeBack());
+    redoEntry_.setEnabled(turns_.CanRedo());
+    hintEntry_.setEnabled(turns_.CanHint());
     settingsMenu_.popup(pixel);
 }
 
@@ -275,209 +267,89 @@ void TMainWindow::SetWinnerMessage(std::function<void(const QString&)> show) {
 }
 
 void TMainWindow::StartNewGame() {
-    if (closing_) return;
-    game_.Start(std::clamp(sizeEdit_.Value(), MinBoardSize, MaxBoardSize));
-    ShowPlayerToMove();
-    // A crossing hovered on the previous board may lie outside this one.
-    hovered_.reset();
-    keyCursor_ = CentreCursor(game_.Size());
-    DrawBoard();
-    ShowKeyCursor();
-    announcer_.Add(GameStartNews(game_.Size(), game_.PlayerToMove()));
-    if (player1Computer_.isChecked()) ComputerMove();
-    announcer_.Flush();
-}
-
-// A box ticked for the player to move hands the turn to the computer at once; any other change
-// takes effect at the next hand-off.
-void TMainWindow::ComputerBoxToggled(int32_t player) {
-    if (ComputerBox(player).isChecked() && game_.PlayerToMove() == player) ComputerMove();
-    announcer_.Flush();
-}
-
-bool TMainWindow::IsComputer(int32_t player) const {
-    return ComputerBox(player).isChecked();
+    turns_.NewGame(sizeEdit_.Value());
 }
 
 void TMainWindow::ShowPlayerToMove() {
-    SetUnderline(player1Label_, game_.PlayerToMove() == RedPlayer);
-    SetUnderline(player2Label_, game_.PlayerToMove() == BluePlayer);
+    SetUnderline(player1Label_, Game().PlayerToMove() == RedPlayer);
+    SetUnderline(player2Label_, Game().PlayerToMove() == BluePlayer);
 }
 
-// Each computer move follows the move before it in this loop rather than in a nested call, so a
-// whole game between two computers keeps the stack flat. Each move: place, redraw, test the win,
-// pass the turn, show the player to move, repaint, run the events queued, and then hand off on
-// the state those events left.
-//
-// A move that those events make (a press on the board, or the computer's first move of a new
-// game or for a box just ticked) runs in a nested call that stops after the repaint: the chain
-// below it goes on running the events queued behind it and then hands off, in the same order as
-// if the nested call had pumped and handed off itself. So the nesting is at most one call deep
-// however many events arrive, and the game on the board once they are handled is the one the
-// last of them left.
-void TMainWindow::PlayMove(TGridPoint point) {
-    const bool nested = chainDepth_ > 0;
-    const TChainGuard chain(chainDepth_);
-    for (;;) {
-        if (!game_.InProgress()) return;
-        // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
-        // as occupied and changes nothing.
-        const TMoveOutcome outcome = game_.Play(point, [this, point] {
-            announcer_.Add(MoveNews(game_.PlayerToMove(), point));
-            DrawBoard();
-        });
-        if (outcome == TMoveOutcome::Won) {
-            // A new game may have been started while the message was up.
-            AnnounceWinner();
-        } else {
-            ShowPlayerToMove();
-            DescribeGame();
-            // Between two computers each move is told on its own, not a whole game at its end.
-            if (IsComputer(RedPlayer) && IsComputer(BluePlayer)) announcer_.Flush();
-            boardView_.repaint();
-            if (nested) return;
-            PumpEvents();
-        }
-        // The pump may have changed the player to move, the boxes or the game.
-        if (!IsComputer(game_.PlayerToMove()) || !game_.InProgress()) return;
-        point = game_.ComputerChoice(strengthSlider_.value());
-    }
+void TMainWindow::GameStarted() {
+    ShowPlayerToMove();
+    // A crossing hovered on the previous board may lie outside this one.
+    hovered_.reset();
+    boardView_.DrawBoard(Game().Board(), Game().Size());
+    keyCursor_ = CentreCursor(Game().Size());
+    PlaceKeyCursor();
+    narrator_.GameStarted(keyCursor_.at);
 }
 
-void TMainWindow::ComputerMove() {
-    if (!game_.InProgress()) return;
-    PlayMove(game_.ComputerChoice(strengthSlider_.value()));
+void TMainWindow::LinkPlaced(int32_t player, TGridPoint point) {
+    narrator_.LinkPlaced(player, point);
+    boardView_.DrawLink(point, player);
 }
 
-// The game ends before the message shows rather than after: the toolkit handles the rest of the
-// events that came with the one dismissing the box before the box returns, and those must find
-// the game over (a press plays nothing) and may start a new one that stays on. While the box is
-// up the window takes no input, so nothing else can tell the difference.
-void TMainWindow::AnnounceWinner() {
-    DescribeGame();
-    announcer_.Announce(WinNews(*game_.Winner()));
-    showWinnerMessage_(QStringLiteral("Le joueur ") + QString::number(*game_.Winner()) +
-                       QStringLiteral(" a gagné !"));
+// The labels and the board view show the move before the computer evaluates the next one.
+void TMainWindow::MoveShown() {
+    ShowPlayerToMove();
+    narrator_.MoveShown();
+    boardView_.RepaintChanged();
 }
 
-void TMainWindow::DrawBoard() {
-    DrawBoardPicture(boardPicture_, game_.Board(), game_.Size());
-    // What was said of the position before goes with it.
-    hint_.reset();
-    takenBackNotice_.clear();
-    ShowBoard();
-}
-
-bool TMainWindow::HasPerson() const {
-    return !IsComputer(RedPlayer) || !IsComputer(BluePlayer);
-}
-
-bool TMainWindow::CanTakeBack() const {
-    if (closing_ || chainDepth_ > 0 || !HasPerson() || !game_.LastMove()) return false;
-    return game_.Status() == TGameStatus::Won ||
-           (game_.InProgress() && !IsComputer(game_.PlayerToMove()));
-}
-
-// Also where a take-back reached the start with the computer to move.
-bool TMainWindow::CanRedo() const {
-    return !closing_ && chainDepth_ == 0 && HasPerson() && game_.InProgress() && game_.NextRedo();
-}
-
-bool TMainWindow::CanHint() const {
-    return !closing_ && chainDepth_ == 0 && game_.InProgress() && !IsComputer(game_.PlayerToMove());
+void TMainWindow::Won(int32_t winner) {
+    narrator_.Won(winner);
+    showWinnerMessage_(WinnerMessage(winner));
 }
 
 // The position comes back whole, and the pointer hovers again where it rests, as it did there.
-void TMainWindow::TakeBack() {
-    if (!CanTakeBack()) return;
-    const std::vector<TGridPoint> takenBack =
-        game_.TakeBack([this](int32_t player) { return IsComputer(player); });
+void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
     ShowPlayerToMove();
-    DrawBoard();
-    takenBackNotice_ = TakenBackNotice(takenBack, game_.PlayerToMove());
+    boardView_.DrawBoard(Game().Board(), Game().Size());
     // Said where the cursor stands once the pointer hovers again, and before the view repaints.
     std::optional<TGridPoint> rehovered;
     if (lastPointer_) rehovered = PointerToCrossing(lastPointer_->x(), lastPointer_->y());
-    noticeAt_ = rehovered && game_.IsFree(*rehovered) ? *rehovered : keyCursor_.at;
-    DescribeGame();
+    narrator_.TakenBack(moves, rehovered && Game().IsFree(*rehovered) ? *rehovered : keyCursor_.at);
     if (lastPointer_) PointerMoved(*lastPointer_);
-    boardView_.repaint();
-    announcer_.Announce(takenBackNotice_.trimmed());
-}
-
-// Each move as turn control plays one, without running the event pump between them: the group
-// is played in an instant. Where no move is left to play again and the computer is to move (a
-// box ticked since), it takes the turn as after any move.
-void TMainWindow::Redo() {
-    if (!CanRedo()) return;
-    TMoveOutcome outcome = TMoveOutcome::NotPlaced;
-    {
-        const TChainGuard chain(chainDepth_);
-        outcome =
-            game_.RedoGroup([this](int32_t player) { return IsComputer(player); },
-                            [this] {
-                                announcer_.Add(MoveNews(game_.PlayerToMove(), *game_.LastMove()));
-                                DrawBoard();
-                            },
-                            [this](TMoveOutcome moved) {
-                                if (moved == TMoveOutcome::Won) {
-                                    AnnounceWinner();
-                                    return;
-                                }
-                                ShowPlayerToMove();
-                                DescribeGame();
-                                boardView_.repaint();
-                            });
-    }
-    announcer_.Flush();
-    // Out of the group, the chain of computer moves runs as turn control runs it: where no move
-    // is left to play again, and for a new game started while a winner message was up.
-    if (outcome != TMoveOutcome::NotPlaced && game_.InProgress() &&
-        IsComputer(game_.PlayerToMove()))
-        ComputerMove();
+    boardView_.RepaintChanged();
 }
 
 // The board view takes the focus, so that Space or Enter plays the hint.
-void TMainWindow::ShowHint() {
-    if (!CanHint()) return;
-    const TGridPoint hint = game_.Hint(strengthSlider_.value());
-    if (!game_.IsFree(hint)) return;
-    hint_ = hint;
-    noticeAt_ = hint;
+void TMainWindow::Hinted(TGridPoint hint) {
     keyCursor_ = CursorOn(hint);
     boardView_.setFocus(Qt::ShortcutFocusReason);
-    ShowKeyCursor();
+    PlaceKeyCursor();
+    narrator_.Hinted(hint);
     PointerMoved(ToPixel(hint));
-    announcer_.Announce(HintNotice(hint).trimmed());
 }
 
-void TMainWindow::ShowBoard() {
-    boardView_.Copy(boardPicture_);
+void TMainWindow::CommandDone() {
+    narrator_.CommandDone();
+}
+
+void TMainWindow::Closed() {
+    narrator_.Closed();
 }
 
 void TMainWindow::PointerMoved(QPoint pixel) {
     lastPointer_ = pixel;
-    ShowBoard();
+    boardView_.ShowBoard();
     const TGridPoint crossing = PointerToCrossing(pixel.x(), pixel.y());
-    if (!game_.InProgress() || !game_.IsFree(crossing)) {
+    if (!Game().InProgress() || !Game().IsFree(crossing)) {
         hovered_.reset();
+        boardView_.ShowPreview(std::nullopt);
         return;
     }
     hovered_ = crossing;
     // The keyboard cursor follows the pointer; a key that moved it here keeps its column.
-    if (keyCursor_.at != crossing) {
-        keyCursor_ = CursorOn(crossing);
-        ShowKeyCursor();
-    }
-    const auto [first, second] = LinkEnds(crossing, game_.PlayerToMove());
-    boardView_.DrawLine(ToPixel(first), ToPixel(second));
-    boardView_.repaint();
+    if (keyCursor_.at != crossing) MoveKeyCursor(CursorOn(crossing));
+    const auto [first, second] = LinkEnds(crossing, Game().PlayerToMove());
+    boardView_.ShowPreview(TBoardView::TLine{ToPixel(first), ToPixel(second)});
+    boardView_.RepaintChanged();
 }
 
 void TMainWindow::BoardPressed() {
-    if (hovered_) PlayMove(*hovered_);
-    // The move and the computer's answer are told together, once the window takes input again.
-    announcer_.Flush();
+    turns_.Press(hovered_);
 }
 
 // The keys do what the pointer does, through its handlers: an arrow moves the cursor as the
@@ -485,53 +357,38 @@ void TMainWindow::BoardPressed() {
 // goes to the cursor's crossing even when the pointer has moved elsewhere since.
 void TMainWindow::BoardKeyPressed(int key) {
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (game_.InProgress() && hovered_ != keyCursor_.at) PointerMoved(ToPixel(keyCursor_.at));
-        if (!game_.InProgress())
-            announcer_.Add(NoGameNews());
-        else if (!hovered_ || !game_.IsFree(keyCursor_.at))
-            announcer_.Add(RefusedPressNews(game_.Board(), keyCursor_.at));
+        if (Game().InProgress() && hovered_ != keyCursor_.at) PointerMoved(ToPixel(keyCursor_.at));
+        narrator_.PressKey(keyCursor_.at, hovered_.has_value());
         BoardPressed();
         return;
     }
-    if (!game_.InProgress()) {
-        announcer_.Announce(NoGameNews());
+    if (!Game().InProgress()) {
+        narrator_.NoGame();
         return;
     }
     const TCursorKey step = key == Qt::Key_Left    ? TCursorKey::Left
                             : key == Qt::Key_Right ? TCursorKey::Right
                             : key == Qt::Key_Up    ? TCursorKey::Up
                                                    : TCursorKey::Down;
-    const TKeyboardCursor moved = MoveCursor(keyCursor_, step, game_.Size());
+    const TKeyboardCursor moved = MoveCursor(keyCursor_, step, Game().Size());
     if (moved == keyCursor_) {
-        announcer_.Announce(EdgeNews());
+        narrator_.AtEdge();
         return;
     }
     // Shown and described before the pointer's handler repaints the view.
-    keyCursor_ = moved;
-    ShowKeyCursor();
+    MoveKeyCursor(moved);
     PointerMoved(ToPixel(keyCursor_.at));
 }
 
-void TMainWindow::ShowKeyCursor() {
-    if (keyCursor_.at != noticeAt_) {
-        hint_.reset();
-        takenBackNotice_.clear();
-    }
+void TMainWindow::PlaceKeyCursor() {
     boardView_.ShowKeyCursor(ToPixel(keyCursor_.at));
     boardView_.Cells().MoveCursor(keyCursor_.at);
-    DescribeGame();
 }
 
-// The name labels say in words what their underline shows, and the board view says where the
-// game stands.
-void TMainWindow::DescribeGame() {
-    const TGameStatus status = game_.Status();
-    const int32_t player = game_.PlayerToMove();
-    SetDescription(player1Label_, PlayerLabelDescription(RedPlayer, status, player));
-    SetDescription(player2Label_, PlayerLabelDescription(BluePlayer, status, player));
-    const QString notice = hint_ ? HintNotice(*hint_) : takenBackNotice_;
-    SetDescription(boardView_, notice + DescribeBoard(game_.Board(), game_.Size(), status, player,
-                                                      keyCursor_.at, game_.LastMove()));
+void TMainWindow::MoveKeyCursor(TKeyboardCursor cursor) {
+    keyCursor_ = cursor;
+    PlaceKeyCursor();
+    narrator_.CursorMoved(keyCursor_.at);
 }
 
 // Closing ends the game under way, so a chain of computer moves running inside the event pump
@@ -541,9 +398,7 @@ void TMainWindow::DescribeGame() {
 // wait for the user. A window manager's close (WM_DELETE_WINDOW on X11) does not get here then:
 // Qt holds it back with all other input to the window while the modal box is up.
 void TMainWindow::closeEvent(QCloseEvent* event) {
-    closing_ = true;
-    game_.Abandon();
-    DescribeGame();
+    turns_.Close();
     if (QWidget* message = QApplication::activeModalWidget(); message && message != this)
         message->close();
     event->accept();

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "game/game.h"
+#include "game/turn_control.h"
 #include "window/announcer.h"
 #include "window/board/board_view.h"
 #include "window/board/keyboard_cursor.h"
 #include "window/controls/colour_disc.h"
 #include "window/controls/size_edit.h"
+#include "window/narrator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,49 +24,35 @@
 #include <functional>
 #include <optional>
 
-// The main window: the settings strip above the board view. It drives the game with what a
-// person does and shows it; it keeps only the view's own state (the board's picture, the
-// crossing under the pointer, the keyboard cursor).
-class TMainWindow : public QWidget {
+// The main window: the settings strip above the board view. It hands what a person does to turn
+// control and shows what turn control reports; it keeps only the view's own state (the crossing
+// under the pointer, the keyboard cursor).
+class TMainWindow : public QWidget, private TTurnListener {
     Q_OBJECT
 
   public:
     explicit TMainWindow(QWidget* parent = nullptr);
 
     // What a person does: "Nouvelle partie", a pointer movement over the board view in its
-    // pixels, a press of any button there, a key of the board view, and a tick or untick of a
-    // player's "Ordinateur" box.
+    // pixels, a press of any button there, a key of the board view.
     void StartNewGame();
     void PointerMoved(QPoint pixel);
     void BoardPressed();
     void BoardKeyPressed(int key);
-    void ComputerBoxToggled(int32_t player);
-
-    // Turn control: plays the crossing for the player to move, then hands the turn on to the
-    // computer while the player to move is one. Nothing happens while no game is in progress.
-    void PlayMove(TGridPoint point);
-
-    // "Annuler le coup", "Rétablir le coup" and "Indice", from their keys or the settings
-    // strip's menu. Each does nothing while it cannot act, and none acts while turn control
-    // runs (in the event pump of a move or a chain of computer moves).
-    void TakeBack();
-    void Redo();
-    void ShowHint();
-    bool CanTakeBack() const;
-    bool CanRedo() const;
-    bool CanHint() const;
-    // The crossing of the hint shown, until the cursor leaves it or the board changes.
-    std::optional<TGridPoint> Hint() const { return hint_; }
 
     // Shows the winner message and returns once it is dismissed; tests put their own in.
     void SetWinnerMessage(std::function<void(const QString&)> show);
 
-    const TGame& Game() const { return game_; }
+    // Turn control, which plays the moves and takes them back, and its game.
+    TTurnControl& Turns() { return turns_; }
+    const TGame& Game() const { return turns_.Game(); }
     // The crossing under the pointer where the player to move could place a link.
     std::optional<TGridPoint> Hovered() const { return hovered_; }
     TKeyboardCursor KeyCursor() const { return keyCursor_; }
+    // The crossing of the hint shown, until the cursor leaves it or the board changes.
+    std::optional<TGridPoint> Hint() const { return narrator_.Hint(); }
     // The board's picture as last drawn, without preview or cursor.
-    const QImage& BoardPicture() const { return boardPicture_; }
+    const QImage& BoardPicture() const { return boardView_.BoardPicture(); }
 
     // The controls, for tests and assistive tools to reach.
     QPushButton& NewGameButton() { return newGameButton_; }
@@ -92,17 +79,21 @@ class TMainWindow : public QWidget {
     void ConnectControls();
     void BuildHistoryCommands();
     void ShowSettingsMenu(QPoint pixel);
-    bool HasPerson() const;
 
-    // The computer plays for the player to move, if a game is in progress.
-    void ComputerMove();
-    void AnnounceWinner();
-    void DrawBoard();
-    void ShowBoard();
+    // What turn control reports, shown.
+    void GameStarted() override;
+    void LinkPlaced(int32_t player, TGridPoint point) override;
+    void MoveShown() override;
+    void Won(int32_t winner) override;
+    void TakenBack(const std::vector<TGridPoint>& moves) override;
+    void Hinted(TGridPoint hint) override;
+    void CommandDone() override;
+    void Closed() override;
+
     void ShowPlayerToMove();
-    bool IsComputer(int32_t player) const;
-    void ShowKeyCursor();
-    void DescribeGame();
+    // Marks the keyboard cursor where it stands, for the eye and for assistive tools.
+    void PlaceKeyCursor();
+    void MoveKeyCursor(TKeyboardCursor cursor);
 
     // Controls, each parent before its children.
     QGroupBox settingsBox_{this};
@@ -122,21 +113,13 @@ class TMainWindow : public QWidget {
     // News for assistive tools: what happens, as it happens.
     TAnnouncer announcer_{this};
 
-    TGame game_;
-    QImage boardPicture_;
+    TTurnControl turns_;
+    TNarrator narrator_;
     std::optional<TGridPoint> hovered_;
     // At the centre at each new game, then on the crossing last hovered or reached by the keys.
     TKeyboardCursor keyCursor_ = CentreCursor(MaxBoardSize);
-    bool closing_ = false; // the window was closed: events still queued start no game
-    // Calls of PlayMove under way, the outermost one pumping events; the history commands
-    // wait for none.
-    int chainDepth_ = 0;
     // The last pixel given to the pointer's handler, to hover it again after a take-back.
     std::optional<QPoint> lastPointer_;
-    // What the board's description says first, while the cursor stays where it was said.
-    std::optional<TGridPoint> hint_;
-    QString takenBackNotice_;
-    TGridPoint noticeAt_{};
     QMenu settingsMenu_{this};
     QAction takeBackEntry_{&settingsMenu_};
     QAction redoEntry_{&settingsMenu_};

@@ -79,14 +79,15 @@ class TAccessibilityTest : public QObject {
         QFETCH(QString, control);
         QFETCH(QAccessible::Role, role);
         QFETCH(QString, name);
-        TMainWindow form;
-        auto* widget = form.findChild<QWidget*>(control);
+        TMainWindow window;
+        auto* widget = window.findChild<QWidget*>(control);
         QVERIFY(widget);
         QAccessibleInterface* accessible = Accessible(*widget);
         QVERIFY(accessible && accessible->isValid());
         QCOMPARE(accessible->role(), role);
         QCOMPARE(accessible->text(QAccessible::Name), name);
-        QCOMPARE(Accessible(form)->text(QAccessible::Name), QStringLiteral("Le jeu des trivonnes"));
+        QCOMPARE(Accessible(window)->text(QAccessible::Name),
+                 QStringLiteral("Le jeu des trivonnes"));
     }
 
     // The size and strength controls are labelled by the labels beside them.
@@ -102,9 +103,9 @@ class TAccessibilityTest : public QObject {
     void labelledBy() {
         QFETCH(QString, control);
         QFETCH(QString, label);
-        TMainWindow form;
-        QAccessibleInterface* labelled = Accessible(*form.findChild<QWidget*>(control));
-        QAccessibleInterface* labelling = Accessible(*form.findChild<QWidget*>(label));
+        TMainWindow window;
+        QAccessibleInterface* labelled = Accessible(*window.findChild<QWidget*>(control));
+        QAccessibleInterface* labelling = Accessible(*window.findChild<QWidget*>(label));
         const auto relations = labelled->relations(QAccessible::Label);
         QCOMPARE(relations.size(), 1);
         QCOMPARE(relations.front().first, labelling);
@@ -114,41 +115,41 @@ class TAccessibilityTest : public QObject {
     // The board view is focusable and says how the game stands, the computer's answer
     // included; the labels say who is to move.
     void descriptionsOverAGame() {
-        TMainWindow form;
-        form.SetWinnerMessage([](const QString&) {});
-        QVERIFY(Accessible(form.BoardView())->state().focusable);
-        QCOMPARE(Description(form.BoardView()), QStringLiteral("Aucune partie en cours."));
-        QCOMPARE(Description(form.PlayerLabel(1)), QString());
-        QCOMPARE(Description(form.PlayerLabel(2)), QString());
+        TMainWindow window;
+        window.SetWinnerMessage([](const QString&) {});
+        QVERIFY(Accessible(window.BoardView())->state().focusable);
+        QCOMPARE(Description(window.BoardView()), QStringLiteral("Aucune partie en cours."));
+        QCOMPARE(Description(window.PlayerLabel(1)), QString());
+        QCOMPARE(Description(window.PlayerLabel(2)), QString());
 
-        form.SizeEdit().setValue(3);
-        form.StartNewGame();
-        QCOMPARE(Description(form.BoardView()),
+        window.SizeEdit().setValue(3);
+        window.StartNewGame();
+        QCOMPARE(Description(window.BoardView()),
                  QStringLiteral("Au tour du joueur 1, rouge. Curseur en 3, 3, libre. Taille 3."));
-        QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
+        QCOMPARE(Description(window.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
 
         // Player 1 plays (3, 3); the computer answers for player 2.
-        QTest::keyClick(&form.BoardView(), Qt::Key_Space);
+        QTest::keyClick(&window.BoardView(), Qt::Key_Space);
         TGridPoint answer{};
         for (int32_t x = 1; x < 6; ++x)
             for (int32_t y = 1; y < 6; ++y)
-                if (Cell(form.Game().Board(), x, y) == 2) answer = {x, y};
+                if (Cell(window.Game().Board(), x, y) == 2) answer = {x, y};
         QVERIFY(answer.x != 0);
-        QCOMPARE(Description(form.BoardView()),
+        QCOMPARE(Description(window.BoardView()),
                  QStringLiteral("Au tour du joueur 1, rouge. Curseur en 3, 3, lien rouge. "
                                 "Dernier coup, joueur 2, bleu, en %1, %2. Taille 3.")
                      .arg(answer.x)
                      .arg(answer.y));
-        QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
+        QCOMPARE(Description(window.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
     }
 
     // The cursor's crossing with what stands there, as the keys walk over the board.
     void descriptionOfTheCursorCrossing() {
-        TMainWindow form;
-        form.ComputerBox(2).setChecked(false);
-        form.SizeEdit().setValue(3);
-        form.StartNewGame();
-        QTest::keyClick(&form.BoardView(), Qt::Key_Space);
+        TMainWindow window;
+        window.ComputerBox(2).setChecked(false);
+        window.SizeEdit().setValue(3);
+        window.StartNewGame();
+        QTest::keyClick(&window.BoardView(), Qt::Key_Space);
         const QString red = QStringLiteral(" Dernier coup, joueur 1, rouge, en 3, 3. Taille 3.");
         const QString blue = QStringLiteral(" Dernier coup, joueur 2, bleu, en 5, 3. Taille 3.");
         const QString turn2 = QStringLiteral("Au tour du joueur 2, bleu. ");
@@ -165,50 +166,50 @@ class TAccessibilityTest : public QObject {
             {Qt::Key_Space, turn1 + "Curseur en 5, 3, lien bleu." + blue},
             {Qt::Key_Left, turn1 + "Curseur en 3, 3, lien rouge." + blue},
         };
-        QCOMPARE(Description(form.PlayerLabel(1)), QString());
-        QCOMPARE(Description(form.PlayerLabel(2)), QStringLiteral(u"\u00e0 jouer"));
+        QCOMPARE(Description(window.PlayerLabel(1)), QString());
+        QCOMPARE(Description(window.PlayerLabel(2)), QStringLiteral(u"\u00e0 jouer"));
         for (const auto& [key, heard] : walk) {
-            QTest::keyClick(&form.BoardView(), key);
-            QCOMPARE(Description(form.BoardView()), heard);
+            QTest::keyClick(&window.BoardView(), key);
+            QCOMPARE(Description(window.BoardView()), heard);
         }
     }
 
     void descriptionOfAWin() {
-        TMainWindow form;
-        form.SetWinnerMessage([](const QString&) {});
-        form.ComputerBox(2).setChecked(false);
-        form.SizeEdit().setValue(3);
-        form.StartNewGame();
-        for (const TGridPoint move : RedToTheBrinkOfAWin) form.PlayMove(move);
+        TMainWindow window;
+        window.SetWinnerMessage([](const QString&) {});
+        window.ComputerBox(2).setChecked(false);
+        window.SizeEdit().setValue(3);
+        window.StartNewGame();
+        for (const TGridPoint move : RedToTheBrinkOfAWin) window.Turns().PlayMove(move);
         QString heardWhenShown;
-        form.SetWinnerMessage(
-            [&](const QString&) { heardWhenShown = Description(form.BoardView()); });
-        form.PlayMove({1, 5});
+        window.SetWinnerMessage(
+            [&](const QString&) { heardWhenShown = Description(window.BoardView()); });
+        window.Turns().PlayMove({1, 5});
         const QString won =
             QStringLiteral(u"Le joueur 1, rouge, a gagn\u00e9. Curseur en 3, 3, libre. "
                            u"Dernier coup, joueur 1, rouge, en 1, 5. Taille 3.");
         QCOMPARE(heardWhenShown, won);
-        QCOMPARE(Description(form.BoardView()), won);
-        QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"a gagn\u00e9"));
-        QCOMPARE(Description(form.PlayerLabel(2)), QString());
-        form.StartNewGame();
-        QCOMPARE(Description(form.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
-        QVERIFY(Description(form.BoardView()).startsWith(QStringLiteral("Au tour du joueur 1")));
+        QCOMPARE(Description(window.BoardView()), won);
+        QCOMPARE(Description(window.PlayerLabel(1)), QStringLiteral(u"a gagn\u00e9"));
+        QCOMPARE(Description(window.PlayerLabel(2)), QString());
+        window.StartNewGame();
+        QCOMPARE(Description(window.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
+        QVERIFY(Description(window.BoardView()).startsWith(QStringLiteral("Au tour du joueur 1")));
     }
 
     // One cell a crossing, in rows, named by what stands there; the same object for the same
     // crossing whatever the size, so that a screen reader hears each move to another one. The
     // cursor's cell has the focus while the view has it, by the keys and by the pointer.
     void cellsOfTheBoard() {
-        TMainWindow form;
-        form.ComputerBox(2).setChecked(false);
-        QCOMPARE(Accessible(form.BoardView())->childCount(), 0);
-        form.SizeEdit().setValue(3);
-        form.StartNewGame();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.BoardView().setFocus();
-        QAccessibleInterface* board = Accessible(form.BoardView());
+        TMainWindow window;
+        window.ComputerBox(2).setChecked(false);
+        QCOMPARE(Accessible(window.BoardView())->childCount(), 0);
+        window.SizeEdit().setValue(3);
+        window.StartNewGame();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.BoardView().setFocus();
+        QAccessibleInterface* board = Accessible(window.BoardView());
         QCOMPARE(board->childCount(), 16 + 9);
         const std::vector<std::pair<int, QString>> cells{
             {0, "0, 0, coin"},      {1, "2, 0, bord rouge"}, {4, "1, 1, libre"},
@@ -226,22 +227,22 @@ class TAccessibilityTest : public QObject {
         }
         QCOMPARE(board->focusChild(), board->child(12));
 
-        QTest::keyClick(&form.BoardView(), Qt::Key_Right);
+        QTest::keyClick(&window.BoardView(), Qt::Key_Right);
         QCOMPARE(board->focusChild()->text(QAccessible::Name), QStringLiteral("5, 3, libre"));
         const QPoint pixel = ToPixel({4, 2});
-        form.PointerMoved(pixel);
+        window.PointerMoved(pixel);
         QCOMPARE(board->focusChild()->text(QAccessible::Name), QStringLiteral("4, 2, libre"));
-        QCOMPARE(board->childAt(form.BoardView().mapToGlobal(pixel).x(),
-                                form.BoardView().mapToGlobal(pixel).y()),
+        QCOMPARE(board->childAt(window.BoardView().mapToGlobal(pixel).x(),
+                                window.BoardView().mapToGlobal(pixel).y()),
                  board->focusChild());
         QAccessibleInterface* cell42 = board->focusChild();
-        form.NewGameButton().setFocus();
+        window.NewGameButton().setFocus();
         QCOMPARE(board->focusChild(), nullptr);
         QVERIFY(!cell42->state().focused);
 
         // A bigger board: more cells, the crossing (4, 2) still the same object.
-        form.SizeEdit().setValue(5);
-        form.StartNewGame();
+        window.SizeEdit().setValue(5);
+        window.StartNewGame();
         QCOMPARE(board->childCount(), 36 + 25);
         QCOMPARE(board->indexOfChild(cell42), 11 + 2);
         QCOMPARE(board->child(13), cell42);
@@ -251,24 +252,24 @@ class TAccessibilityTest : public QObject {
     // What is told as it happens, after each action: the game's start, a move with the
     // computer's answer, a press or an arrow that does nothing and why, a win.
     void newsOverAGame() {
-        TMainWindow form;
-        QWidget& announcer = *form.findChild<QWidget*>(QStringLiteral("Announcer"));
+        TMainWindow window;
+        QWidget& announcer = *window.findChild<QWidget*>(QStringLiteral("Announcer"));
         TGridPoint answer{};
-        form.SetWinnerMessage([](const QString&) {});
-        form.SizeEdit().setValue(3);
+        window.SetWinnerMessage([](const QString&) {});
+        window.SizeEdit().setValue(3);
         const auto key = [&](Qt::Key k) {
-            return [&form, k] { QTest::keyClick(&form.BoardView(), k); };
+            return [&window, k] { QTest::keyClick(&window.BoardView(), k); };
         };
         const auto blueAnswer = [&] {
             for (int32_t x = 1; x < 6; ++x)
                 for (int32_t y = 1; y < 6; ++y)
-                    if (Cell(form.Game().Board(), x, y) == 2) answer = {x, y};
+                    if (Cell(window.Game().Board(), x, y) == 2) answer = {x, y};
             return QStringLiteral("Joueur 2, bleu, en %1, %2.").arg(answer.x).arg(answer.y);
         };
         const std::vector<std::pair<std::function<void()>, std::function<QString()>>> steps{
             {key(Qt::Key_Space), [] { return QStringLiteral("Aucune partie en cours."); }},
             {key(Qt::Key_Left), [] { return QStringLiteral("Aucune partie en cours."); }},
-            {[&] { form.StartNewGame(); },
+            {[&] { window.StartNewGame(); },
              [] {
                  return QStringLiteral("Nouvelle partie, taille 3. Au tour du joueur 1, rouge.");
              }},
@@ -278,17 +279,17 @@ class TAccessibilityTest : public QObject {
             {key(Qt::Key_Right), [] { return QString(); }},
             {key(Qt::Key_Right), [] { return QStringLiteral("Bord du plateau."); }},
             {[&] {
-                 form.ComputerBox(2).setChecked(false);
+                 window.ComputerBox(2).setChecked(false);
                  for (const Qt::Key k : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space})
-                     QTest::keyClick(&form.BoardView(), k);
+                     QTest::keyClick(&window.BoardView(), k);
              },
              [] { return QStringLiteral("Coin, injouable."); }},
             {[&] {
                  const auto click = [&](TGridPoint crossing) {
-                     form.PointerMoved(ToPixel(crossing));
-                     form.BoardPressed();
+                     window.PointerMoved(ToPixel(crossing));
+                     window.BoardPressed();
                  };
-                 form.StartNewGame();
+                 window.StartNewGame();
                  for (const TGridPoint move : RedToTheBrinkOfAWin) click(move);
                  announcer.setAccessibleName(QString());
                  click({1, 5});
@@ -308,30 +309,30 @@ class TAccessibilityTest : public QObject {
     // Between two computers each move is told as it is played: at the end only the winning
     // move and the win are left, not the whole game.
     void newsOfAGameBetweenComputers() {
-        TMainWindow form;
-        form.SetWinnerMessage([](const QString&) {});
-        form.SizeEdit().setValue(3);
-        form.StartNewGame();
-        form.ComputerBox(1).setChecked(true);
-        QVERIFY(!form.Game().InProgress());
+        TMainWindow window;
+        window.SetWinnerMessage([](const QString&) {});
+        window.SizeEdit().setValue(3);
+        window.StartNewGame();
+        window.ComputerBox(1).setChecked(true);
+        QVERIFY(!window.Game().InProgress());
         const QRegularExpression lastMove(QRegularExpression::anchoredPattern(
             QStringLiteral(u"Joueur (\\d), (rouge|bleu), en \\d, \\d\\. "
                            u"Le joueur \\1, \\2, a gagn\u00e9\\.")));
         const QString told =
-            form.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName();
+            window.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName();
         QVERIFY2(lastMove.match(told).hasMatch(), qPrintable(told));
     }
 
     // Qt's own texts are French whatever the locale the test runs in.
     void qtTextsInFrench() {
-        TMainWindow form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QStringList spinBox = ContextMenuTexts(form.SizeEdit());
+        TMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList spinBox = ContextMenuTexts(window.SizeEdit());
         for (const char* text : {"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller",
                                  "Supprimer", "Tout &sélectionner", "&Augmenter", "&Diminuer"})
             QVERIFY2(spinBox.contains(QString::fromUtf8(text)), qPrintable(spinBox.join(", ")));
-        QCOMPARE(QAccessible::queryAccessibleInterface(&form.NewGameButton())
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window.NewGameButton())
                      ->actionInterface()
                      ->localizedActionName(QAccessibleActionInterface::pressAction()),
                  QStringLiteral("Appuyer"));

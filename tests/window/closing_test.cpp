@@ -56,14 +56,14 @@ struct TOutcome {
     bool inProgress = false;
 };
 
-void PostClose(TMainWindow& form, bool queuedAfter) {
-    QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
+void PostClose(TMainWindow& window, bool queuedAfter) {
+    QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent);
     if (!queuedAfter) return;
-    ClickControl(form.NewGameButton(), TDelivery::Post);
-    QMetaObject::invokeMethod(&form.NewGameButton(), &QPushButton::click, Qt::QueuedConnection);
-    ClickControl(form.ComputerBox(1), TDelivery::Post);
-    ClickControl(form.ComputerBox(2), TDelivery::Post);
-    ClickControl(form.BoardView(), TDelivery::Post);
+    ClickControl(window.NewGameButton(), TDelivery::Post);
+    QMetaObject::invokeMethod(&window.NewGameButton(), &QPushButton::click, Qt::QueuedConnection);
+    ClickControl(window.ComputerBox(1), TDelivery::Post);
+    ClickControl(window.ComputerBox(2), TDelivery::Post);
+    ClickControl(window.BoardView(), TDelivery::Post);
 }
 
 // Posts itself again for the given number of event pump rounds, then the close.
@@ -71,8 +71,8 @@ class TCountdown : public QObject {
     Q_OBJECT
 
   public:
-    TCountdown(TMainWindow& form, int rounds, bool queuedAfter)
-        : form_(form), left_(rounds), queuedAfter_(queuedAfter) {
+    TCountdown(TMainWindow& window, int rounds, bool queuedAfter)
+        : window_(window), left_(rounds), queuedAfter_(queuedAfter) {
         QCoreApplication::postEvent(this, new QEvent(QEvent::User));
     }
 
@@ -82,12 +82,12 @@ class TCountdown : public QObject {
         if (left_-- > 0)
             QCoreApplication::postEvent(this, new QEvent(QEvent::User));
         else
-            PostClose(form_, queuedAfter_);
+            PostClose(window_, queuedAfter_);
         return true;
     }
 
   private:
-    TMainWindow& form_;
+    TMainWindow& window_;
     int left_;
     bool queuedAfter_;
 };
@@ -97,7 +97,7 @@ class TCloseWatch : public QObject {
     Q_OBJECT
 
   public:
-    explicit TCloseWatch(TMainWindow& form) : form_(form) { form.installEventFilter(this); }
+    explicit TCloseWatch(TMainWindow& window) : window_(window) { window.installEventFilter(this); }
 
     bool closed = false;
     TBoardGrid board{};
@@ -107,57 +107,57 @@ class TCloseWatch : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Close && !closed) {
             closed = true;
-            board = form_.Game().Board();
-            randomState = form_.Game().RandomState();
+            board = window_.Game().Board();
+            randomState = window_.Game().RandomState();
         }
         return false;
     }
 
   private:
-    TMainWindow& form_;
+    TMainWindow& window_;
 };
 
 // One run of the program, both players computers, with a close at the given moment.
 TOutcome Run(const TClosingRun& run) {
-    TMainWindow form;
-    form.ComputerBox(1).setChecked(true);
-    form.SizeEdit().setValue(run.size);
-    form.StrengthSlider().setValue(run.strength);
-    TCloseWatch watch(form);
+    TMainWindow window;
+    window.ComputerBox(1).setChecked(true);
+    window.SizeEdit().setValue(run.size);
+    window.StrengthSlider().setValue(run.strength);
+    TCloseWatch watch(window);
     TOutcome outcome;
-    form.SetWinnerMessage([&](const QString& text) {
+    window.SetWinnerMessage([&](const QString& text) {
         ++outcome.messages;
         if (watch.closed) ++outcome.messagesAfterClose;
         if (run.moment == TMoment::MessageUp) {
-            PostClose(form, run.queuedAfter);
+            PostClose(window, run.queuedAfter);
             ShowWinnerMessage(text);
         } else if (run.moment == TMoment::AfterTheGame) {
-            PostClose(form, run.queuedAfter);
+            PostClose(window, run.queuedAfter);
         }
     });
     // Show first: the close goes to the window the window system knows.
-    form.show();
-    if (run.moment == TMoment::BeforeTheFirstMove) PostClose(form, run.queuedAfter);
-    QMetaObject::invokeMethod(&form.NewGameButton(), &QPushButton::click, Qt::QueuedConnection);
+    window.show();
+    if (run.moment == TMoment::BeforeTheFirstMove) PostClose(window, run.queuedAfter);
+    QMetaObject::invokeMethod(&window.NewGameButton(), &QPushButton::click, Qt::QueuedConnection);
     std::optional<TCountdown> countdown;
-    if (run.moment == TMoment::MidChain) countdown.emplace(form, run.rounds, run.queuedAfter);
+    if (run.moment == TMoment::MidChain) countdown.emplace(window, run.rounds, run.queuedAfter);
 
     // A program that does not leave its loop fails with status 1 instead of hanging.
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     watchdog.start(20000);
-    outcome.status = RunProgram(form);
+    outcome.status = RunProgram(window);
     watchdog.stop();
 
     outcome.closed = watch.closed;
-    outcome.inProgress = form.Game().InProgress();
+    outcome.inProgress = window.Game().InProgress();
     if (watch.closed) {
-        outcome.boardChangedAfterClose = form.Game().Board() != watch.board;
-        outcome.computerMovedAfterClose = form.Game().RandomState() != watch.randomState;
+        outcome.boardChangedAfterClose = window.Game().Board() != watch.board;
+        outcome.computerMovedAfterClose = window.Game().RandomState() != watch.randomState;
     }
-    for (QWidget* window : QApplication::topLevelWidgets())
-        outcome.messageBoxLeftOpen |= qobject_cast<QMessageBox*>(window) && window->isVisible();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        outcome.messageBoxLeftOpen |= qobject_cast<QMessageBox*>(top) && top->isVisible();
     QCoreApplication::removePostedEvents(nullptr);
     return outcome;
 }

@@ -4,12 +4,13 @@
 #include "offscreen_main.h"
 #include "rules/link_geometry.h"
 #include "window/board/board_picture.h"
-#include "window/game_description.h"
 #include "window/main_window.h"
+#include "window/wording.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QTimer>
 #include <functional>
 
@@ -18,8 +19,8 @@ namespace {
 // A game shown and active, so that the window's shortcuts take its keys.
 struct TShownGame : TWindowGame {
     TShownGame() {
-        form.show();
-        active = QTest::qWaitForWindowActive(&form);
+        window.show();
+        active = QTest::qWaitForWindowActive(&window);
     }
     bool active = false;
     // A key as the window system delivers it, to whichever control has the focus, with its
@@ -35,7 +36,8 @@ struct TShownGame : TWindowGame {
         else if (key == Qt::Key_Space)
             text = QStringLiteral(" ");
         for (const QTest::KeyAction action : {QTest::Press, QTest::Release})
-            QTest::sendKeyEvent(action, focus ? focus : &form, key, text, keys.keyboardModifiers());
+            QTest::sendKeyEvent(action, focus ? focus : &window, key, text,
+                                keys.keyboardModifiers());
     }
 };
 
@@ -50,23 +52,23 @@ QImage Drawing(const TBoardGrid& board, int32_t size) {
     return picture;
 }
 
-// The board view's picture with the player's preview on the crossing.
-QImage Previewed(const TMainWindow& form, TGridPoint crossing) {
-    TBoardView view(nullptr);
-    view.resize(form.BoardView().size());
-    view.Copy(form.BoardPicture());
-    const auto [first, second] = LinkEnds(crossing, form.Game().PlayerToMove());
-    view.DrawLine(ToPixel(first), ToPixel(second));
-    return view.Picture();
+// The board's picture with the player's preview on the crossing: a black line, 1 pixel, solid.
+QImage Previewed(const TMainWindow& window, TGridPoint crossing) {
+    QImage picture = window.BoardPicture();
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    const auto [first, second] = LinkEnds(crossing, window.Game().PlayerToMove());
+    painter.drawLine(ToPixel(first), ToPixel(second));
+    return picture;
 }
 
-bool Underlined(TMainWindow& form, int32_t player) {
-    return form.PlayerLabel(player).font().underline();
+bool Underlined(TMainWindow& window, int32_t player) {
+    return window.PlayerLabel(player).font().underline();
 }
 
-QStringList EnabledEntries(TMainWindow& form) {
+QStringList EnabledEntries(TMainWindow& window) {
     QStringList entries;
-    for (const QAction* entry : form.SettingsMenu().actions())
+    for (const QAction* entry : window.SettingsMenu().actions())
         if (entry->isEnabled()) entries << entry->text();
     return entries;
 }
@@ -83,7 +85,7 @@ void RightClick(QWidget& control) {
 void PressInPump(TShownGame& game, QKeyCombination keys, int round,
                  const std::function<void()>& note) {
     QMetaObject::invokeMethod(
-        &game.form,
+        &game.window,
         [&game, keys, round, note] {
             if (round > 1) return PressInPump(game, keys, round - 1, note);
             note();
@@ -105,30 +107,30 @@ class THistoryTest : public QObject {
     void takeBackAndTheSameMoveAgain() {
         TShownGame game;
         QVERIFY(game.active);
-        game.form.SizeEdit().setValue(6);
-        game.form.StartNewGame();
-        const uint32_t startRandom = game.form.Game().RandomState();
+        game.window.SizeEdit().setValue(6);
+        game.window.StartNewGame();
+        const uint32_t startRandom = game.window.Game().RandomState();
         const TGridPoint mine{5, 5};
         game.Click(mine);
-        QCOMPARE(game.form.Game().Moves().size(), 2u);
-        const TGridPoint answer = game.form.Game().Moves()[1];
+        QCOMPARE(game.window.Game().Moves().size(), 2u);
+        const TGridPoint answer = game.window.Game().Moves()[1];
 
-        game.form.NewGameButton().setFocus();
+        game.window.NewGameButton().setFocus();
         game.Press(TakeBackKey);
-        const TGame& played = game.form.Game();
+        const TGame& played = game.window.Game();
         QVERIFY(played.Moves().empty());
         QVERIFY(played.Board() == InitialBoard(6));
         QCOMPARE(played.PlayerToMove(), 1);
         QCOMPARE(played.RandomState(), startRandom);
-        QVERIFY(Underlined(game.form, 1) && !Underlined(game.form, 2));
-        QVERIFY(game.form.BoardPicture() == Drawing(InitialBoard(6), 6));
+        QVERIFY(Underlined(game.window, 1) && !Underlined(game.window, 2));
+        QVERIFY(game.window.BoardPicture() == Drawing(InitialBoard(6), 6));
         // The pointer still rests on the crossing, now free again and previewed.
-        QCOMPARE(game.form.Hovered(), mine);
-        QVERIFY(game.form.BoardView().Picture() == Previewed(game.form, mine));
-        QCOMPARE(game.form.BoardView().accessibleDescription(),
+        QCOMPARE(game.window.Hovered(), mine);
+        QVERIFY(game.window.BoardView().Picture() == Previewed(game.window, mine));
+        QCOMPARE(game.window.BoardView().accessibleDescription(),
                  TakenBackNotice({answer, mine}, 1) +
                      DescribeBoard(played.Board(), 6, TGameStatus::Playing, 1, mine, {}));
-        QVERIFY(game.form.BoardView().accessibleDescription().startsWith(
+        QVERIFY(game.window.BoardView().accessibleDescription().startsWith(
             QStringLiteral(u"Coups annul\u00e9s, joueur 2, bleu, en")));
 
         game.Click(mine);
@@ -149,23 +151,24 @@ class THistoryTest : public QObject {
         QVERIFY(game.active);
         game.StartHumanGame(3);
         game.PlayRedToTheBrinkOfAWin();
-        const TBoardGrid brink = game.form.Game().Board();
-        game.form.PlayMove({1, 5});
+        const TBoardGrid brink = game.window.Game().Board();
+        game.window.Turns().PlayMove({1, 5});
         QCOMPARE(game.messages.size(), 1);
-        const QImage won = game.form.BoardPicture();
+        const QImage won = game.window.BoardPicture();
 
         game.Press(TakeBackKey);
-        QVERIFY(game.form.Game().InProgress());
-        QVERIFY(game.form.Game().Board() == brink);
-        QCOMPARE(game.form.Game().PlayerToMove(), 1);
-        QVERIFY(game.form.BoardPicture() == Drawing(brink, 3));
-        QCOMPARE(game.form.PlayerLabel(1).accessibleDescription(), QStringLiteral(u"\u00e0 jouer"));
+        QVERIFY(game.window.Game().InProgress());
+        QVERIFY(game.window.Game().Board() == brink);
+        QCOMPARE(game.window.Game().PlayerToMove(), 1);
+        QVERIFY(game.window.BoardPicture() == Drawing(brink, 3));
+        QCOMPARE(game.window.PlayerLabel(1).accessibleDescription(),
+                 QStringLiteral(u"\u00e0 jouer"));
 
         game.Press(keys);
         QCOMPARE(game.messages, (QStringList{2, QStringLiteral(u"Le joueur 1 a gagn\u00e9 !")}));
-        QCOMPARE(game.form.Game().Status(), TGameStatus::Won);
-        QVERIFY(game.form.BoardPicture() == won);
-        QVERIFY(game.form.BoardView().accessibleDescription().startsWith(
+        QCOMPARE(game.window.Game().Status(), TGameStatus::Won);
+        QVERIFY(game.window.BoardPicture() == won);
+        QVERIFY(game.window.BoardView().accessibleDescription().startsWith(
             QStringLiteral(u"Le joueur 1, rouge, a gagn\u00e9.")));
         // Nothing is left to play again.
         game.Press(keys);
@@ -179,36 +182,36 @@ class THistoryTest : public QObject {
         TShownGame hinted;
         TWindowGame plain;
         QVERIFY(hinted.active);
-        for (TMainWindow* form : {&hinted.form, &plain.form}) {
-            form->SizeEdit().setValue(7);
-            form->StrengthSlider().setValue(1500);
-            form->StartNewGame();
+        for (TMainWindow* window : {&hinted.window, &plain.window}) {
+            window->SizeEdit().setValue(7);
+            window->StrengthSlider().setValue(1500);
+            window->StartNewGame();
         }
-        TGame copy = hinted.form.Game();
+        TGame copy = hinted.window.Game();
         const TGridPoint expected = copy.ComputerChoice(1500);
-        const uint32_t random = hinted.form.Game().RandomState();
+        const uint32_t random = hinted.window.Game().RandomState();
 
-        hinted.form.StrengthSlider().setFocus();
+        hinted.window.StrengthSlider().setFocus();
         hinted.Press(HintKey);
-        QCOMPARE(hinted.form.Hint(), expected);
-        QCOMPARE(hinted.form.KeyCursor().at, expected);
-        QCOMPARE(hinted.form.Hovered(), expected);
-        QVERIFY(hinted.form.BoardView().Picture() == Previewed(hinted.form, expected));
-        QCOMPARE(hinted.form.Game().RandomState(), random);
-        QVERIFY(hinted.form.Game().Moves().empty());
-        QCOMPARE(hinted.form.StrengthSlider().value(), 1500);
-        const QString description = hinted.form.BoardView().accessibleDescription();
+        QCOMPARE(hinted.window.Hint(), expected);
+        QCOMPARE(hinted.window.KeyCursor().at, expected);
+        QCOMPARE(hinted.window.Hovered(), expected);
+        QVERIFY(hinted.window.BoardView().Picture() == Previewed(hinted.window, expected));
+        QCOMPARE(hinted.window.Game().RandomState(), random);
+        QVERIFY(hinted.window.Game().Moves().empty());
+        QCOMPARE(hinted.window.StrengthSlider().value(), 1500);
+        const QString description = hinted.window.BoardView().accessibleDescription();
         QVERIFY2(description.startsWith(QStringLiteral("Indice, %1, %2. Au tour du joueur 1")
                                             .arg(expected.x)
                                             .arg(expected.y)),
                  qPrintable(description));
 
         hinted.Press(Qt::Key_Space);
-        plain.form.PlayMove(expected);
-        QCOMPARE(hinted.form.Game().Moves(), plain.form.Game().Moves());
-        QCOMPARE(hinted.form.Game().Moves().size(), 2u);
-        QCOMPARE(hinted.form.Game().RandomState(), plain.form.Game().RandomState());
-        QVERIFY(!hinted.form.Hint());
+        plain.window.Turns().PlayMove(expected);
+        QCOMPARE(hinted.window.Game().Moves(), plain.window.Game().Moves());
+        QCOMPARE(hinted.window.Game().Moves().size(), 2u);
+        QCOMPARE(hinted.window.Game().RandomState(), plain.window.Game().RandomState());
+        QVERIFY(!hinted.window.Hint());
     }
 
     void keysInTurnControl_data() {
@@ -225,37 +228,37 @@ class THistoryTest : public QObject {
         QFETCH(QKeyCombination, keys);
         TShownGame game;
         QVERIFY(game.active);
-        game.form.SizeEdit().setValue(5);
-        game.form.StartNewGame();
-        game.form.NewGameButton().setFocus();
+        game.window.SizeEdit().setValue(5);
+        game.window.StartNewGame();
+        game.window.NewGameButton().setFocus();
         QString atKey;
         const auto pressLater = [&](int pumps) {
             PressInPump(game, keys, pumps, [&] {
                 atKey = QStringLiteral("%1 moves, player %2")
-                            .arg(game.form.Game().Moves().size())
-                            .arg(game.form.Game().PlayerToMove());
+                            .arg(game.window.Game().Moves().size())
+                            .arg(game.window.Game().PlayerToMove());
             });
         };
         pressLater(2);
-        game.form.PlayMove({3, 3});
+        game.window.Turns().PlayMove({3, 3});
         QCOMPARE(atKey, QStringLiteral("2 moves, player 1"));
-        QCOMPARE(game.form.Game().Moves().size(), 2u);
-        QVERIFY(!game.form.Hint());
+        QCOMPARE(game.window.Game().Moves().size(), 2u);
+        QVERIFY(!game.window.Hint());
 
-        game.form.PlayMove({5, 5});
-        game.form.TakeBack();
-        QCOMPARE(game.form.Game().Moves().size(), 2u);
+        game.window.Turns().PlayMove({5, 5});
+        game.window.Turns().TakeBack();
+        QCOMPARE(game.window.Game().Moves().size(), 2u);
         pressLater(1);
-        game.form.PlayMove({2, 0});
+        game.window.Turns().PlayMove({2, 0});
         QCOMPARE(atKey, QStringLiteral("2 moves, player 1"));
-        QCOMPARE(game.form.Game().Moves().size(), 2u);
-        QVERIFY(game.form.Game().NextRedo());
-        QVERIFY(!game.form.Hint());
+        QCOMPARE(game.window.Game().Moves().size(), 2u);
+        QVERIFY(game.window.Game().NextRedo());
+        QVERIFY(!game.window.Hint());
         QVERIFY(
-            !game.form.BoardView().accessibleDescription().startsWith(QStringLiteral("Indice")));
+            !game.window.BoardView().accessibleDescription().startsWith(QStringLiteral("Indice")));
 
         game.Press(keys);
-        QVERIFY(game.form.Game().Moves().size() != 2u || game.form.Hint());
+        QVERIFY(game.window.Game().Moves().size() != 2u || game.window.Hint());
     }
 
     // The menu of the settings strip, opened over any of its controls but the size control,
@@ -266,7 +269,7 @@ class THistoryTest : public QObject {
         const QString takeBack = QStringLiteral("Annuler le coup"),
                       redo = QStringLiteral(u"R\u00e9tablir le coup"),
                       hint = QStringLiteral("Indice");
-        QMenu& menu = game.form.SettingsMenu();
+        QMenu& menu = game.window.SettingsMenu();
         QStringList texts, keys;
         for (const QAction* entry : menu.actions()) {
             texts << entry->text();
@@ -286,31 +289,31 @@ class THistoryTest : public QObject {
             RightClick(control);
             const bool shown = menu.isVisible();
             menu.close();
-            return shown ? EnabledEntries(game.form) : QStringList{"no menu"};
+            return shown ? EnabledEntries(game.window) : QStringList{"no menu"};
         };
-        QCOMPARE(entriesOver(game.form.NewGameButton()), QStringList());
+        QCOMPARE(entriesOver(game.window.NewGameButton()), QStringList());
         game.StartHumanGame(3);
-        QCOMPARE(entriesOver(game.form.PlayerLabel(1)), QStringList{hint});
-        game.form.PlayMove({3, 3});
-        QCOMPARE(entriesOver(game.form.StrengthSlider()), (QStringList{takeBack, hint}));
-        game.form.PlayMove({1, 1});
-        QCOMPARE(entriesOver(game.form.ComputerBox(1)), (QStringList{takeBack, hint}));
+        QCOMPARE(entriesOver(game.window.PlayerLabel(1)), QStringList{hint});
+        game.window.Turns().PlayMove({3, 3});
+        QCOMPARE(entriesOver(game.window.StrengthSlider()), (QStringList{takeBack, hint}));
+        game.window.Turns().PlayMove({1, 1});
+        QCOMPARE(entriesOver(game.window.ComputerBox(1)), (QStringList{takeBack, hint}));
         menu.actions()[0]->trigger();
-        QCOMPARE(game.form.Game().Moves().size(), 1u);
-        QCOMPARE(entriesOver(game.form.SettingsBox()), (QStringList{takeBack, redo, hint}));
+        QCOMPARE(game.window.Game().Moves().size(), 1u);
+        QCOMPARE(entriesOver(game.window.SettingsBox()), (QStringList{takeBack, redo, hint}));
         menu.actions()[2]->trigger();
-        QVERIFY(game.form.Hint());
+        QVERIFY(game.window.Hint());
         menu.actions()[1]->trigger();
-        QCOMPARE(game.form.Game().Moves().size(), 2u);
+        QCOMPARE(game.window.Game().Moves().size(), 2u);
         // The computer to move for player 2, and then both computers: nothing can act.
-        game.form.ComputerBox(1).setChecked(true);
-        QCOMPARE(entriesOver(game.form.NewGameButton()), (QStringList{takeBack, hint}));
-        game.form.ComputerBox(2).setChecked(true);
-        QVERIFY(!game.form.Game().InProgress());
-        QCOMPARE(entriesOver(game.form.NewGameButton()), QStringList());
+        game.window.ComputerBox(1).setChecked(true);
+        QCOMPARE(entriesOver(game.window.NewGameButton()), (QStringList{takeBack, hint}));
+        game.window.ComputerBox(2).setChecked(true);
+        QVERIFY(!game.window.Game().InProgress());
+        QCOMPARE(entriesOver(game.window.NewGameButton()), QStringList());
         // The size control keeps its own menu, and the board view's buttons play.
-        QCOMPARE(entriesOver(game.form.SizeEdit()), QStringList{"no menu"});
-        QCOMPARE(entriesOver(game.form.BoardView()), QStringList{"no menu"});
+        QCOMPARE(entriesOver(game.window.SizeEdit()), QStringList{"no menu"});
+        QCOMPARE(entriesOver(game.window.BoardView()), QStringList{"no menu"});
     }
 
     void focus_data() {
@@ -327,14 +330,14 @@ class THistoryTest : public QObject {
         TShownGame game;
         QVERIFY(game.active);
         game.StartHumanGame(4);
-        game.form.PlayMove({3, 3});
-        game.form.PlayMove({4, 4});
-        auto* focus = game.form.findChild<QWidget*>(control);
+        game.window.Turns().PlayMove({3, 3});
+        game.window.Turns().PlayMove({4, 4});
+        auto* focus = game.window.findChild<QWidget*>(control);
         QVERIFY(focus);
         focus->setFocus();
         QCOMPARE(QApplication::focusWidget(), focus);
         const bool text = control == QStringLiteral("SizeEdit");
-        auto* line = game.form.SizeEdit().findChild<QLineEdit*>();
+        auto* line = game.window.SizeEdit().findChild<QLineEdit*>();
         if (text) {
             line->selectAll();
             QTest::keyClicks(focus, QStringLiteral("7"));
@@ -342,24 +345,24 @@ class THistoryTest : public QObject {
         }
 
         game.Press(TakeBackKey);
-        QCOMPARE(game.form.Game().Moves().size(), text ? 2u : 1u);
+        QCOMPARE(game.window.Game().Moves().size(), text ? 2u : 1u);
         if (text) {
             QCOMPARE(line->text(), QStringLiteral("4"));
             game.Press(RedoKey);
             QCOMPARE(line->text(), QStringLiteral("7"));
-            QCOMPARE(game.form.Game().Moves().size(), 2u);
-            game.form.TakeBack();
+            QCOMPARE(game.window.Game().Moves().size(), 2u);
+            game.window.Turns().TakeBack();
         } else {
             game.Press(RedoKey);
-            QCOMPARE(game.form.Game().Moves().size(), 2u);
+            QCOMPARE(game.window.Game().Moves().size(), 2u);
             game.Press(TakeBackKey);
         }
-        QCOMPARE(game.form.Game().Moves().size(), 1u);
+        QCOMPARE(game.window.Game().Moves().size(), 1u);
         game.Press(OtherRedoKey);
-        QCOMPARE(game.form.Game().Moves().size(), 2u);
+        QCOMPARE(game.window.Game().Moves().size(), 2u);
         game.Press(HintKey);
-        QVERIFY(game.form.Hint());
-        QCOMPARE(QApplication::focusWidget(), &game.form.BoardView());
+        QVERIFY(game.window.Hint());
+        QCOMPARE(QApplication::focusWidget(), &game.window.BoardView());
     }
 };
 

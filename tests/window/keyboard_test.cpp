@@ -6,7 +6,6 @@
 #include "window/board/board_picture.h"
 #include "window/main_window.h"
 
-#include <QSignalBlocker>
 #include <initializer_list>
 #include <tuple>
 
@@ -37,7 +36,7 @@ class TKeyboardTest : public QObject {
             game->Click({5, 3});
             game->Click({4, 4});
         }
-        QCOMPARE(keys.form.KeyCursor().at, (TGridPoint{4, 4}));
+        QCOMPARE(keys.window.KeyCursor().at, (TGridPoint{4, 4}));
         int taken = 0, free = 0;
         // Over both links, the border and the bottom edge, where the last Down stays.
         for (const Qt::Key key :
@@ -45,15 +44,15 @@ class TKeyboardTest : public QObject {
               Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
               Qt::Key_Down, Qt::Key_Down}) {
             keys.Keys({key});
-            const TGridPoint at = keys.form.KeyCursor().at;
+            const TGridPoint at = keys.window.KeyCursor().at;
             pointer.MovePointer(ToPixel(at));
-            QCOMPARE(keys.form.Hovered(), pointer.form.Hovered());
-            QVERIFY(keys.form.BoardView().Picture() == pointer.form.BoardView().Picture());
-            ++(!keys.form.Hovered() ? taken : free);
+            QCOMPARE(keys.window.Hovered(), pointer.window.Hovered());
+            QVERIFY(keys.window.BoardView().Picture() == pointer.window.BoardView().Picture());
+            ++(!keys.window.Hovered() ? taken : free);
         }
         QVERIFY(taken > 0 && free > 0);
         // Both moves previewed nothing on the taken crossings and left the bitmap alone.
-        QVERIFY(keys.form.BoardPicture() == pointer.form.BoardPicture());
+        QVERIFY(keys.window.BoardPicture() == pointer.window.BoardPicture());
     }
 
     void pressKeys_data() {
@@ -69,18 +68,18 @@ class TKeyboardTest : public QObject {
         TWindowGame game;
         game.StartHumanGame(5);
         game.Keys({Qt::Key_Right, key});
-        QCOMPARE(Cell(game.form.Game().Board(), 7, 5), 1);
-        QCOMPARE(game.form.Game().PlayerToMove(), 2);
-        const TBoardGrid once = game.form.Game().Board();
+        QCOMPARE(Cell(game.window.Game().Board(), 7, 5), 1);
+        QCOMPARE(game.window.Game().PlayerToMove(), 2);
+        const TBoardGrid once = game.window.Game().Board();
         game.Keys({key});
-        QVERIFY(game.form.Game().Board() == once);
-        QCOMPARE(game.form.Game().PlayerToMove(), 2);
+        QVERIFY(game.window.Game().Board() == once);
+        QCOMPARE(game.window.Game().PlayerToMove(), 2);
         // Onto a taken border crossing: nothing is hovered and nothing played.
         game.Keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
-        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{8, 0}));
-        QVERIFY(!game.form.Hovered());
+        QCOMPARE(game.window.KeyCursor().at, (TGridPoint{8, 0}));
+        QVERIFY(!game.window.Hovered());
         game.Keys({key});
-        QVERIFY(game.form.Game().Board() == once);
+        QVERIFY(game.window.Game().Board() == once);
     }
 
     void modifiedKeys_data() {
@@ -108,10 +107,10 @@ class TKeyboardTest : public QObject {
         TWindowGame game;
         game.StartHumanGame(5);
         game.Keys({Qt::Key_Right});
-        const TGridPoint at = game.form.KeyCursor().at;
-        const TBoardGrid board = game.form.Game().Board();
-        QTest::keyClick(&game.form.BoardView(), key, modifiers);
-        QCOMPARE(game.form.KeyCursor().at != at || game.form.Game().Board() != board, taken);
+        const TGridPoint at = game.window.KeyCursor().at;
+        const TBoardGrid board = game.window.Game().Board();
+        QTest::keyClick(&game.window.BoardView(), key, modifiers);
+        QCOMPARE(game.window.KeyCursor().at != at || game.window.Game().Board() != board, taken);
     }
 
     // With the pointer gone elsewhere since, the keys still press where the cursor stands.
@@ -119,48 +118,48 @@ class TKeyboardTest : public QObject {
         TWindowGame game;
         game.StartHumanGame(5);
         game.MovePointer(ToPixel({3, 7}));
-        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{3, 7}));
+        QCOMPARE(game.window.KeyCursor().at, (TGridPoint{3, 7}));
         game.MovePointer(ToPixel({2, 0}));
-        QVERIFY(!game.form.Hovered());
-        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{3, 7}));
+        QVERIFY(!game.window.Hovered());
+        QCOMPARE(game.window.KeyCursor().at, (TGridPoint{3, 7}));
         game.Keys({Qt::Key_Space});
-        QCOMPARE(Cell(game.form.Game().Board(), 3, 7), 1);
+        QCOMPARE(Cell(game.window.Game().Board(), 3, 7), 1);
         // A new game forgets the crossing and the cursor starts at the centre.
         game.Keys({Qt::Key_Right});
-        game.form.StartNewGame();
-        QCOMPARE(game.form.KeyCursor(), CentreCursor(5));
+        game.window.StartNewGame();
+        QCOMPARE(game.window.KeyCursor(), CentreCursor(5));
         game.Keys({Qt::Key_Space});
-        QCOMPARE(Cell(game.form.Game().Board(), 5, 5), 1);
+        QCOMPARE(Cell(game.window.Game().Board(), 5, 5), 1);
     }
 
     void cursorStartsAtTheLastHoveredCrossing() {
         TWindowGame game;
         game.StartHumanGame(6);
-        QCOMPARE(game.form.KeyCursor(), CentreCursor(6));
+        QCOMPARE(game.window.KeyCursor(), CentreCursor(6));
         game.MovePointer(ToPixel({3, 9}));
         game.Keys({Qt::Key_Right});
-        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{5, 9}));
-        QCOMPARE(game.form.Hovered(), std::optional<TGridPoint>({5, 9}));
+        QCOMPARE(game.window.KeyCursor().at, (TGridPoint{5, 9}));
+        QCOMPARE(game.window.Hovered(), std::optional<TGridPoint>({5, 9}));
     }
 
     void keysWithNoGame() {
         TWindowGame game;
-        const TKeyboardCursor start = game.form.KeyCursor();
+        const TKeyboardCursor start = game.window.KeyCursor();
         game.Keys({Qt::Key_Left, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return});
-        QCOMPARE(game.form.KeyCursor(), start);
-        QVERIFY(game.form.Game().Board() == InitialBoard(10));
-        QVERIFY(game.form.BoardView().Picture().isNull());
+        QCOMPARE(game.window.KeyCursor(), start);
+        QVERIFY(game.window.Game().Board() == InitialBoard(10));
+        QVERIFY(game.window.BoardView().Picture().isNull());
 
         // Player 1 wins on (1, 5); then the keys neither move the cursor nor play.
         game.StartHumanGame(3);
         game.PlayRedToTheBrinkOfAWin();
         game.Keys({Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
         QCOMPARE(game.messages.size(), 1);
-        QVERIFY(!game.form.Game().InProgress());
-        const TBoardGrid won = game.form.Game().Board();
+        QVERIFY(!game.window.Game().InProgress());
+        const TBoardGrid won = game.window.Game().Board();
         game.Keys({Qt::Key_Right, Qt::Key_Space, Qt::Key_Up, Qt::Key_Enter});
-        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{1, 5}));
-        QVERIFY(game.form.Game().Board() == won);
+        QCOMPARE(game.window.KeyCursor().at, (TGridPoint{1, 5}));
+        QVERIFY(game.window.Game().Board() == won);
         QCOMPARE(game.messages.size(), 1);
     }
 
@@ -169,16 +168,16 @@ class TKeyboardTest : public QObject {
         TWindowGame game;
         game.StartHumanGame(10);
         game.MovePointer(ToPixel({19, 19}));
-        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{19, 19}));
-        game.form.SizeEdit().setValue(3);
-        game.form.StartNewGame();
-        QCOMPARE(game.form.KeyCursor(), CentreCursor(3));
+        QCOMPARE(game.window.KeyCursor().at, (TGridPoint{19, 19}));
+        game.window.SizeEdit().setValue(3);
+        game.window.StartNewGame();
+        QCOMPARE(game.window.KeyCursor(), CentreCursor(3));
         for (int i = 0; i < 8; ++i) game.Keys({Qt::Key_Right, Qt::Key_Down});
-        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{6, 6}));
+        QCOMPARE(game.window.KeyCursor().at, (TGridPoint{6, 6}));
         game.Keys({Qt::Key_Up, Qt::Key_Space});
-        QCOMPARE(game.form.KeyCursor().at, (TGridPoint{5, 5}));
-        QCOMPARE(Cell(game.form.Game().Board(), 5, 5), 1);
-        QCOMPARE(Cell(game.form.Game().Board(), 19, 19), 0);
+        QCOMPARE(game.window.KeyCursor().at, (TGridPoint{5, 5}));
+        QCOMPARE(Cell(game.window.Game().Board(), 5, 5), 1);
+        QCOMPARE(Cell(game.window.Game().Board(), 19, 19), 0);
     }
 
     // Keys queued while a move runs its event pump play through a nested move, for the player
@@ -186,18 +185,15 @@ class TKeyboardTest : public QObject {
     void keysInsideTheEventPump() {
         TWindowGame game;
         game.StartHumanGame(5);
-        {
-            const QSignalBlocker quiet(game.form.ComputerBox(2));
-            game.form.ComputerBox(2).setChecked(true);
-        }
-        PostKey(game.form.BoardView(), Qt::Key_Right);
-        PostKey(game.form.BoardView(), Qt::Key_Space);
+        TickQuietly(game.window, 2);
+        PostKey(game.window.BoardView(), Qt::Key_Right);
+        PostKey(game.window.BoardView(), Qt::Key_Space);
         game.Keys({Qt::Key_Space});
-        QCOMPARE(Cell(game.form.Game().Board(), 5, 5), 1);
-        QCOMPARE(Cell(game.form.Game().Board(), 7, 5), 2);
+        QCOMPARE(Cell(game.window.Game().Board(), 5, 5), 1);
+        QCOMPARE(Cell(game.window.Game().Board(), 7, 5), 2);
         // Player 1 is to move after the nested move; no computer move followed.
-        QCOMPARE(game.form.Game().PlayerToMove(), 1);
-        QCOMPARE(LinksInPlay(game.form.Game().Board(), game.form.Game().Size()), 2);
+        QCOMPARE(game.window.Game().PlayerToMove(), 1);
+        QCOMPARE(LinksInPlay(game.window.Game().Board(), game.window.Game().Size()), 2);
     }
 
     // The mark shows on the screen while the view has the focus, on free and taken crossings,
@@ -205,10 +201,10 @@ class TKeyboardTest : public QObject {
     void cursorMark() {
         TWindowGame game;
         game.StartHumanGame(5);
-        game.form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&game.form));
-        game.form.BoardView().setFocus();
-        QTRY_VERIFY(game.form.BoardView().hasFocus());
+        game.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&game.window));
+        game.window.BoardView().setFocus();
+        QTRY_VERIFY(game.window.BoardView().hasFocus());
         const auto corners = [](TGridPoint at) {
             const QPoint c = ToPixel(at);
             return std::array{c + QPoint(-7, -7), c + QPoint(7, -7),  c + QPoint(-7, 7),
@@ -219,19 +215,20 @@ class TKeyboardTest : public QObject {
                                       std::pair{Qt::Key_Space, TGridPoint{5, 5}},
                                       std::pair{Qt::Key_Up, TGridPoint{6, 4}}}) {
             if (key != Qt::Key_unknown) game.Keys({key});
-            QCOMPARE(game.form.KeyCursor().at, at);
-            const QImage screen = game.form.BoardView().grab().toImage();
+            QCOMPARE(game.window.KeyCursor().at, at);
+            const QImage screen = game.window.BoardView().grab().toImage();
             for (const QPoint p : corners(at)) {
                 QCOMPARE(screen.pixel(p), Black);
-                QVERIFY(game.form.BoardView().Picture().pixel(p) != Black);
-                QVERIFY(game.form.BoardPicture().pixel(p) != Black);
+                QVERIFY(game.window.BoardView().Picture().pixel(p) != Black);
+                QVERIFY(game.window.BoardPicture().pixel(p) != Black);
             }
         }
-        QCOMPARE(Cell(game.form.Game().Board(), 5, 5), 1);
-        game.form.NewGameButton().setFocus();
-        QTRY_VERIFY(!game.form.BoardView().hasFocus());
-        const QImage screen = game.form.BoardView().grab().toImage();
-        for (const QPoint p : corners(game.form.KeyCursor().at)) QVERIFY(screen.pixel(p) != Black);
+        QCOMPARE(Cell(game.window.Game().Board(), 5, 5), 1);
+        game.window.NewGameButton().setFocus();
+        QTRY_VERIFY(!game.window.BoardView().hasFocus());
+        const QImage screen = game.window.BoardView().grab().toImage();
+        for (const QPoint p : corners(game.window.KeyCursor().at))
+            QVERIFY(screen.pixel(p) != Black);
     }
 
     // On the board's corners and edges the mark is whole: the pixels that differ from the
@@ -241,10 +238,10 @@ class TKeyboardTest : public QObject {
         constexpr int Side = 15;
         TWindowGame game;
         game.StartHumanGame(Size);
-        game.form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&game.form));
-        game.form.BoardView().setFocus();
-        QTRY_VERIFY(game.form.BoardView().hasFocus());
+        game.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&game.window));
+        game.window.BoardView().setFocus();
+        QTRY_VERIFY(game.window.BoardView().hasFocus());
         // From the centre: to the left edge and up to its corner, then round the board.
         for (const auto& [key, steps, at] :
              {std::tuple{Qt::Key_Up, 2 * Size, TGridPoint{Size, 0}},
@@ -253,9 +250,9 @@ class TKeyboardTest : public QObject {
               std::tuple{Qt::Key_Right, Size, TGridPoint{2 * Size, 2 * Size}},
               std::tuple{Qt::Key_Up, 2 * Size, TGridPoint{2 * Size, 0}}}) {
             for (int32_t i = 0; i < steps; ++i) game.Keys({key});
-            QCOMPARE(game.form.KeyCursor().at, at);
-            const QImage screen = game.form.BoardView().grab().toImage();
-            const QImage& picture = game.form.BoardView().Picture();
+            QCOMPARE(game.window.KeyCursor().at, at);
+            const QImage screen = game.window.BoardView().grab().toImage();
+            const QImage& picture = game.window.BoardView().Picture();
             QRect mark;
             for (int y = 0; y < screen.height(); ++y)
                 for (int x = 0; x < screen.width(); ++x)
@@ -277,25 +274,25 @@ class TKeyboardTest : public QObject {
 
     // The window opens with the focus on the button, first in the tab order, as before.
     void focusAtStartUp() {
-        TMainWindow form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_COMPARE(QApplication::focusWidget(), &form.NewGameButton());
+        TMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(QApplication::focusWidget(), &window.NewGameButton());
     }
 
     // A click gives the view the focus, and the mark stands where the pointer hovered.
     void clickGivesTheFocus() {
         TWindowGame game;
-        QCOMPARE(game.form.BoardView().focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(game.window.BoardView().focusPolicy(), Qt::StrongFocus);
         game.StartHumanGame(5);
-        game.form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&game.form));
-        game.form.NewGameButton().setFocus();
+        game.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&game.window));
+        game.window.NewGameButton().setFocus();
         game.MovePointer(ToPixel({3, 3}));
-        QTest::mouseClick(&game.form.BoardView(), Qt::LeftButton, {}, ToPixel({3, 3}));
-        QTRY_VERIFY(game.form.BoardView().hasFocus());
-        QCOMPARE(Cell(game.form.Game().Board(), 3, 3), 1);
-        QCOMPARE(game.form.BoardView().KeyCursor(), std::optional(ToPixel({3, 3})));
+        QTest::mouseClick(&game.window.BoardView(), Qt::LeftButton, {}, ToPixel({3, 3}));
+        QTRY_VERIFY(game.window.BoardView().hasFocus());
+        QCOMPARE(Cell(game.window.Game().Board(), 3, 3), 1);
+        QCOMPARE(game.window.BoardView().KeyCursor(), std::optional(ToPixel({3, 3})));
     }
 };
 

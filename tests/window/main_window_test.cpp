@@ -1,3 +1,4 @@
+#include "computer/strength.h"
 #include "flood_fill.h"
 #include "game_fixture.h"
 #include "links_in_play.h"
@@ -9,20 +10,20 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
 
 const QString Player1Wins = QStringLiteral(u"Le joueur 1 a gagn\u00e9 !");
 
-int MoveCount(const TMainWindow& form) {
-    return LinksInPlay(form.Game().Board(), form.Game().Size());
+int MoveCount(const TMainWindow& window) {
+    return LinksInPlay(window.Game().Board(), window.Game().Size());
 }
 
-bool HasWinningChain(const TMainWindow& form, int32_t player) {
-    return JoinsGoalEdges(form.Game().Board(), form.Game().Size(), player);
+bool HasWinningChain(const TMainWindow& window, int32_t player) {
+    return JoinsGoalEdges(window.Game().Board(), window.Game().Size(), player);
 }
 
 bool Underlined(const QLabel& label) {
@@ -101,6 +102,28 @@ int CountPixels(const QImage& image, QRgb colour) {
     return count;
 }
 
+// Runs the check at every round of the event pump from now on, and counts the rounds.
+class TEveryRound : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit TEveryRound(std::function<void()> check) : check_(std::move(check)) { Post(); }
+    int rounds = 0;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        ++rounds;
+        check_();
+        Post();
+        return true;
+    }
+
+  private:
+    void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    std::function<void()> check_;
+};
+
 } // namespace
 
 class TMainWindowTest : public QObject {
@@ -109,46 +132,47 @@ class TMainWindowTest : public QObject {
   private slots:
     void startUp() {
         TWindowGame game;
-        TMainWindow& form = game.form;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Le jeu des trivonnes"));
-        QCOMPARE(form.size(), QSize(474, 528));
-        QCOMPARE(form.minimumSize(), form.maximumSize());
-        QVERIFY(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form.geometry().center(), form.screen()->availableGeometry().center());
-        QCOMPARE(form.layoutDirection(), Qt::LeftToRight);
-        QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
-        QCOMPARE(form.font().pixelSize(), 11);
-        QCOMPARE(form.font().families().value(0), QStringLiteral("Verdana"));
-        QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+        TMainWindow& window = game.window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Le jeu des trivonnes"));
+        QCOMPARE(window.size(), QSize(474, 528));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window.geometry().center(), window.screen()->availableGeometry().center());
+        QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(window.palette().color(QPalette::Window),
+                 window.palette().color(QPalette::Button));
+        QCOMPARE(window.font().pixelSize(), 11);
+        QCOMPARE(window.font().families().value(0), QStringLiteral("Verdana"));
+        QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
 
-        QCOMPARE(form.SizeEdit().text(), QStringLiteral("10"));
-        QCOMPARE(form.SizeEdit().minimum(), 3);
-        QCOMPARE(form.SizeEdit().maximum(), 10);
-        QCOMPARE(form.StrengthSlider().orientation(), Qt::Horizontal);
-        QCOMPARE(form.StrengthSlider().value(), 2500);
-        QCOMPARE(form.StrengthSlider().minimum(), 500);
-        QCOMPARE(form.StrengthSlider().maximum(), 4000);
-        QCOMPARE(form.StrengthSlider().tickPosition(), QSlider::TicksBelow);
-        QCOMPARE(form.StrengthSlider().tickInterval(), 100);
-        QCOMPARE(form.StrengthSlider().singleStep(), 1);
-        QCOMPARE(form.StrengthSlider().pageStep(), 2);
-        QVERIFY(!form.ComputerBox(1).isChecked());
-        QVERIFY(form.ComputerBox(2).isChecked());
-        QVERIFY(!form.NewGameButton().isDefault() && !form.NewGameButton().autoDefault());
-        QVERIFY(form.PlayerLabel(1).font().bold() && Underlined(form.PlayerLabel(1)));
-        QVERIFY(form.PlayerLabel(2).font().bold() && !Underlined(form.PlayerLabel(2)));
+        QCOMPARE(window.SizeEdit().text(), QStringLiteral("10"));
+        QCOMPARE(window.SizeEdit().minimum(), 3);
+        QCOMPARE(window.SizeEdit().maximum(), 10);
+        QCOMPARE(window.StrengthSlider().orientation(), Qt::Horizontal);
+        QCOMPARE(window.StrengthSlider().value(), 2500);
+        QCOMPARE(window.StrengthSlider().minimum(), 500);
+        QCOMPARE(window.StrengthSlider().maximum(), 4000);
+        QCOMPARE(window.StrengthSlider().tickPosition(), QSlider::TicksBelow);
+        QCOMPARE(window.StrengthSlider().tickInterval(), 100);
+        QCOMPARE(window.StrengthSlider().singleStep(), 1);
+        QCOMPARE(window.StrengthSlider().pageStep(), 2);
+        QVERIFY(!window.ComputerBox(1).isChecked());
+        QVERIFY(window.ComputerBox(2).isChecked());
+        QVERIFY(!window.NewGameButton().isDefault() && !window.NewGameButton().autoDefault());
+        QVERIFY(window.PlayerLabel(1).font().bold() && Underlined(window.PlayerLabel(1)));
+        QVERIFY(window.PlayerLabel(2).font().bold() && !Underlined(window.PlayerLabel(2)));
 
-        QCOMPARE(form.Game().Size(), 10);
-        QVERIFY(form.Game().Board() == InitialBoard(10));
-        QVERIFY(!form.Game().InProgress());
-        QCOMPARE(form.Game().PlayerToMove(), 1);
-        QVERIFY(!form.Hovered());
-        QCOMPARE(form.Game().RandomState(), 0u);
-        QCOMPARE(form.BoardPicture().size(), QSize(474, 415));
-        QCOMPARE(CountPixels(form.BoardPicture(), White), 474 * 415);
-        QVERIFY(form.BoardView().Picture().isNull());
+        QCOMPARE(window.Game().Size(), 10);
+        QVERIFY(window.Game().Board() == InitialBoard(10));
+        QVERIFY(!window.Game().InProgress());
+        QCOMPARE(window.Game().PlayerToMove(), 1);
+        QVERIFY(!window.Hovered());
+        QCOMPARE(window.Game().RandomState(), 0u);
+        QCOMPARE(window.BoardPicture().size(), QSize(474, 415));
+        QCOMPARE(CountPixels(window.BoardPicture(), White), 474 * 415);
+        QVERIFY(window.BoardView().Picture().isNull());
         QVERIFY(game.messages.isEmpty());
     }
 
@@ -185,9 +209,9 @@ class TMainWindowTest : public QObject {
         QFETCH(QString, caption);
         QFETCH(int, fontPixels);
         QFETCH(bool, bold);
-        TMainWindow form;
+        TMainWindow window;
         const auto* control =
-            form.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+            window.findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->geometry(), geometry);
@@ -209,37 +233,37 @@ class TMainWindowTest : public QObject {
         const auto restore = qScopeGuard([given] { QApplication::setLayoutDirection(given); });
         const auto pictures = [](Qt::LayoutDirection direction) {
             QApplication::setLayoutDirection(direction);
-            TMainWindow form;
+            TMainWindow window;
             QImage message;
             TMessageBoxShown answer([&](QMessageBox& box) {
                 QMetaObject::invokeMethod(&box, [&] { message = box.grab().toImage(); });
                 QueueOk(box);
             });
             ShowWinnerMessage(Player1Wins);
-            return std::pair{form.grab().toImage(), message};
+            return std::pair{window.grab().toImage(), message};
         };
-        const auto [window, message] = pictures(Qt::LeftToRight);
+        const auto [windowPicture, message] = pictures(Qt::LeftToRight);
         const auto [reversedWindow, reversedMessage] = pictures(Qt::RightToLeft);
         QVERIFY(!message.isNull());
-        QVERIFY(reversedWindow == window);
+        QVERIFY(reversedWindow == windowPicture);
         QVERIFY(reversedMessage == message);
     }
 
     void tabOrder() {
-        TMainWindow form;
-        const std::vector<const QWidget*> expected{&form.NewGameButton(),  &form.SizeEdit(),
-                                                   &form.StrengthSlider(), &form.ComputerBox(1),
-                                                   &form.ComputerBox(2),   &form.BoardView()};
+        TMainWindow window;
+        const std::vector<const QWidget*> expected{&window.NewGameButton(),  &window.SizeEdit(),
+                                                   &window.StrengthSlider(), &window.ComputerBox(1),
+                                                   &window.ComputerBox(2),   &window.BoardView()};
         std::vector<const QWidget*> order;
-        const QWidget* w = &form.NewGameButton();
+        const QWidget* w = &window.NewGameButton();
         do {
             const QWidget* parent = w->parentWidget();
             const bool control =
-                parent && (parent == &form || parent->objectName() == "SettingsBox" ||
+                parent && (parent == &window || parent->objectName() == "SettingsBox" ||
                            parent->objectName() == "PlayersPanel");
             if (control && (w->focusPolicy() & Qt::TabFocus)) order.push_back(w);
             w = w->nextInFocusChain();
-        } while (w != &form.NewGameButton());
+        } while (w != &window.NewGameButton());
         QVERIFY(order == expected);
     }
 
@@ -247,11 +271,11 @@ class TMainWindowTest : public QObject {
         TWindowGame game;
         game.StartHumanGame(5);
         for (const int32_t player : {1, 2, 1}) {
-            QCOMPARE(game.form.Game().PlayerToMove(), player);
-            QCOMPARE(Underlined(game.form.PlayerLabel(1)), player == 1);
-            QCOMPARE(Underlined(game.form.PlayerLabel(2)), player == 2);
-            QVERIFY(game.form.PlayerLabel(1).font().bold() &&
-                    game.form.PlayerLabel(2).font().bold());
+            QCOMPARE(game.window.Game().PlayerToMove(), player);
+            QCOMPARE(Underlined(game.window.PlayerLabel(1)), player == 1);
+            QCOMPARE(Underlined(game.window.PlayerLabel(2)), player == 2);
+            QVERIFY(game.window.PlayerLabel(1).font().bold() &&
+                    game.window.PlayerLabel(2).font().bold());
             game.Click(player == 1 ? TGridPoint{1, 1} : TGridPoint{3, 3});
         }
     }
@@ -259,98 +283,98 @@ class TMainWindowTest : public QObject {
     void newGameWithNeitherBox() {
         TWindowGame game;
         game.StartHumanGame(4);
-        QVERIFY(game.form.Game().InProgress());
-        QCOMPARE(game.form.Game().Size(), 4);
-        QVERIFY(game.form.Game().Board() == InitialBoard(4));
+        QVERIFY(game.window.Game().InProgress());
+        QCOMPARE(game.window.Game().Size(), 4);
+        QVERIFY(game.window.Game().Board() == InitialBoard(4));
         // Each click plays for the player to move, alternately.
         game.Click({1, 1});
         game.Click({3, 3});
         game.Click({5, 5});
-        QCOMPARE(Cell(game.form.Game().Board(), 1, 1), 1);
-        QCOMPARE(Cell(game.form.Game().Board(), 3, 3), 2);
-        QCOMPARE(Cell(game.form.Game().Board(), 5, 5), 1);
-        QCOMPARE(game.form.Game().PlayerToMove(), 2);
+        QCOMPARE(Cell(game.window.Game().Board(), 1, 1), 1);
+        QCOMPARE(Cell(game.window.Game().Board(), 3, 3), 2);
+        QCOMPARE(Cell(game.window.Game().Board(), 5, 5), 1);
+        QCOMPARE(game.window.Game().PlayerToMove(), 2);
     }
 
-    void newGameWithCase1Only() {
+    void newGameWithOnlyPlayer1AComputer() {
         TWindowGame game;
-        game.form.ComputerBox(2).setChecked(false);
-        game.form.ComputerBox(1).setChecked(true);
-        game.form.StartNewGame();
-        QCOMPARE(MoveCount(game.form), 1);
-        QCOMPARE(game.form.Game().PlayerToMove(), 2);
-        QVERIFY(Underlined(game.form.PlayerLabel(2)) && !Underlined(game.form.PlayerLabel(1)));
+        game.window.ComputerBox(2).setChecked(false);
+        game.window.ComputerBox(1).setChecked(true);
+        game.window.StartNewGame();
+        QCOMPARE(MoveCount(game.window), 1);
+        QCOMPARE(game.window.Game().PlayerToMove(), 2);
+        QVERIFY(Underlined(game.window.PlayerLabel(2)) && !Underlined(game.window.PlayerLabel(1)));
         QVERIFY(game.messages.isEmpty());
     }
 
     void newGameWithBothBoxes() {
         TWindowGame game;
-        game.form.ComputerBox(1).setChecked(true);
-        game.form.SizeEdit().setValue(5);
-        game.form.StartNewGame();
+        game.window.ComputerBox(1).setChecked(true);
+        game.window.SizeEdit().setValue(5);
+        game.window.StartNewGame();
         QCOMPARE(game.messages.size(), 1);
-        const int32_t winner = game.form.Game().PlayerToMove();
+        const int32_t winner = game.window.Game().PlayerToMove();
         QCOMPARE(game.messages.front(), QStringLiteral(u"Le joueur %1 a gagn\u00e9 !").arg(winner));
-        QVERIFY(!game.form.Game().InProgress());
-        QVERIFY(HasWinningChain(game.form, winner));
-        QVERIFY(!HasWinningChain(game.form, Opponent(winner)));
-        QVERIFY(MoveCount(game.form) <= 41);
+        QVERIFY(!game.window.Game().InProgress());
+        QVERIFY(HasWinningChain(game.window, winner));
+        QVERIFY(!HasWinningChain(game.window, Opponent(winner)));
+        QVERIFY(MoveCount(game.window) <= 41);
     }
 
     void tickingTheBoxOfThePlayerToMove() {
         TWindowGame game;
         game.StartHumanGame(5);
         game.Click({1, 1});
-        QCOMPARE(game.form.Game().PlayerToMove(), 2);
-        game.form.ComputerBox(2).setChecked(true);
-        QCOMPARE(MoveCount(game.form), 2);
-        QCOMPARE(game.form.Game().PlayerToMove(), 1);
+        QCOMPARE(game.window.Game().PlayerToMove(), 2);
+        game.window.ComputerBox(2).setChecked(true);
+        QCOMPARE(MoveCount(game.window), 2);
+        QCOMPARE(game.window.Game().PlayerToMove(), 1);
     }
 
     void tickingTheBoxOfTheOtherPlayer() {
         TWindowGame game;
         game.StartHumanGame(5);
-        game.form.ComputerBox(2).setChecked(true);
-        QCOMPARE(MoveCount(game.form), 0);
+        game.window.ComputerBox(2).setChecked(true);
+        QCOMPARE(MoveCount(game.window), 0);
         game.Click({1, 1});
-        QCOMPARE(MoveCount(game.form), 2);
-        QCOMPARE(game.form.Game().PlayerToMove(), 1);
+        QCOMPARE(MoveCount(game.window), 2);
+        QCOMPARE(game.window.Game().PlayerToMove(), 1);
     }
 
     void tickingBeforeTheFirstGameAndAfterAWin() {
         TWindowGame game;
-        game.form.ComputerBox(1).setChecked(true);
-        QCOMPARE(game.form.Game().RandomState(), 0u);
-        QVERIFY(game.form.BoardView().Picture().isNull());
-        QVERIFY(game.form.Game().Board() == InitialBoard(10));
+        game.window.ComputerBox(1).setChecked(true);
+        QCOMPARE(game.window.Game().RandomState(), 0u);
+        QVERIFY(game.window.BoardView().Picture().isNull());
+        QVERIFY(game.window.Game().Board() == InitialBoard(10));
 
-        game.form.SizeEdit().setValue(3);
-        game.form.StartNewGame();
+        game.window.SizeEdit().setValue(3);
+        game.window.StartNewGame();
         QCOMPARE(game.messages.size(), 1);
-        const TBoardGrid finished = game.form.Game().Board();
-        const uint32_t state = game.form.Game().RandomState();
-        for (QCheckBox* box : {&game.form.ComputerBox(1), &game.form.ComputerBox(2)}) {
+        const TBoardGrid finished = game.window.Game().Board();
+        const uint32_t state = game.window.Game().RandomState();
+        for (QCheckBox* box : {&game.window.ComputerBox(1), &game.window.ComputerBox(2)}) {
             box->setChecked(false);
             box->setChecked(true);
         }
-        QVERIFY(game.form.Game().Board() == finished);
-        QCOMPARE(game.form.Game().RandomState(), state);
+        QVERIFY(game.window.Game().Board() == finished);
+        QCOMPARE(game.window.Game().RandomState(), state);
     }
 
     void winnerMessage() {
         TWindowGame game;
         game.StartHumanGame(3);
         game.PlayRedToTheBrinkOfAWin();
-        game.form.ComputerBox(2).setChecked(true);
-        const uint32_t state = game.form.Game().RandomState();
-        game.form.PlayMove({1, 5});
+        game.window.ComputerBox(2).setChecked(true);
+        const uint32_t state = game.window.Game().RandomState();
+        game.window.Turns().PlayMove({1, 5});
         QCOMPARE(game.messages, QStringList{Player1Wins});
-        QVERIFY(!game.form.Game().InProgress());
-        QCOMPARE(game.form.Game().PlayerToMove(), 1);
-        QVERIFY(Underlined(game.form.PlayerLabel(1)) && !Underlined(game.form.PlayerLabel(2)));
+        QVERIFY(!game.window.Game().InProgress());
+        QCOMPARE(game.window.Game().PlayerToMove(), 1);
+        QVERIFY(Underlined(game.window.PlayerLabel(1)) && !Underlined(game.window.PlayerLabel(2)));
         // No computer move follows a win.
-        QCOMPARE(MoveCount(game.form), int(std::size(RedToTheBrinkOfAWin)) + 1);
-        QCOMPARE(game.form.Game().RandomState(), state);
+        QCOMPARE(MoveCount(game.window), int(std::size(RedToTheBrinkOfAWin)) + 1);
+        QCOMPARE(game.window.Game().RandomState(), state);
     }
 
     void eventsBehindTheAnswerToTheWinnerMessage_data() {
@@ -367,33 +391,33 @@ class TMainWindowTest : public QObject {
         game.StartHumanGame(3);
         game.PlayRedToTheBrinkOfAWin();
         game.Hover({3, 3});
-        game.form.SetWinnerMessage([&](const QString& text) {
+        game.window.SetWinnerMessage([&](const QString& text) {
             game.messages << text;
             ShowWinnerMessage(text);
         });
         TMessageBoxShown answer([&](QMessageBox& box) {
             QueueOk(box);
             if (newGame) {
-                QMetaObject::invokeMethod(&game.form.NewGameButton(), &QPushButton::click,
+                QMetaObject::invokeMethod(&game.window.NewGameButton(), &QPushButton::click,
                                           Qt::QueuedConnection);
             } else {
-                QCoreApplication::postEvent(&game.form.BoardView(),
+                QCoreApplication::postEvent(&game.window.BoardView(),
                                             new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
                                                             QPointF(5, 5), Qt::LeftButton,
                                                             Qt::LeftButton, Qt::NoModifier));
             }
         });
-        game.form.PlayMove({1, 5});
+        game.window.Turns().PlayMove({1, 5});
         QCOMPARE(game.messages, QStringList{Player1Wins});
         if (newGame) {
-            QVERIFY(game.form.Game().InProgress());
-            QVERIFY(game.form.Game().Board() == InitialBoard(3));
+            QVERIFY(game.window.Game().InProgress());
+            QVERIFY(game.window.Game().Board() == InitialBoard(3));
         } else {
-            QVERIFY(!game.form.Game().InProgress());
-            QCOMPARE(Cell(game.form.Game().Board(), 3, 3), 0);
-            QCOMPARE(MoveCount(game.form), int(std::size(RedToTheBrinkOfAWin)) + 1);
+            QVERIFY(!game.window.Game().InProgress());
+            QCOMPARE(Cell(game.window.Game().Board(), 3, 3), 0);
+            QCOMPARE(MoveCount(game.window), int(std::size(RedToTheBrinkOfAWin)) + 1);
         }
-        QTest::mouseRelease(&game.form.BoardView(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(&game.window.BoardView(), Qt::LeftButton, {}, QPoint(5, 5));
     }
 
     void messageBox() {
@@ -450,29 +474,131 @@ class TMainWindowTest : public QObject {
         QFETCH(QPoint, to);
         TWindowGame game;
         game.StartHumanGame(10);
-        if (player == 2) game.form.PlayMove({1, 1});
+        if (player == 2) game.window.Turns().PlayMove({1, 1});
         game.MovePointer({200, 200});
-        QCOMPARE(game.form.Hovered(), std::optional<TGridPoint>({10, 10}));
-        const QImage& view = game.form.BoardView().Picture();
+        QCOMPARE(game.window.Hovered(), std::optional<TGridPoint>({10, 10}));
+        const QImage& view = game.window.BoardView().Picture();
         const QPoint step = (to - from) / 40;
         for (QPoint p = from; p != to + step; p += step) QCOMPARE(view.pixel(p), 0xff000000);
         QCOMPARE(CountPixels(view, 0xff000000), 41);
-        QCOMPARE(CountPixels(game.form.BoardPicture(), 0xff000000), 0);
+        QCOMPARE(CountPixels(game.window.BoardPicture(), 0xff000000), 0);
 
         // The next movement wipes the preview; a taken crossing previews nothing.
         game.MovePointer({40, 0});
-        QVERIFY(!game.form.Hovered());
-        QVERIFY(game.form.BoardView().Picture() == game.form.BoardPicture());
+        QVERIFY(!game.window.Hovered());
+        QVERIFY(game.window.BoardView().Picture() == game.window.BoardPicture());
     }
 
     void pointerWithNoGame() {
         TWindowGame game;
         game.MovePointer({200, 200});
-        QVERIFY(!game.form.Hovered());
-        QVERIFY(game.form.BoardView().Picture() == game.form.BoardPicture());
+        QVERIFY(!game.window.Hovered());
+        QVERIFY(game.window.BoardView().Picture() == game.window.BoardPicture());
         game.Press();
-        QVERIFY(game.form.Game().Board() == InitialBoard(10));
-        QCOMPARE(game.form.Game().PlayerToMove(), 1);
+        QVERIFY(game.window.Game().Board() == InitialBoard(10));
+        QCOMPARE(game.window.Game().PlayerToMove(), 1);
+    }
+
+    // Each move draws only its link into the board's picture: after every move of a game
+    // between two computers, and at its end, the picture is the whole drawing of the board.
+    void pictureDrawnLinkByLink() {
+        TWindowGame game;
+        TMainWindow& window = game.window;
+        window.ComputerBox(1).setChecked(true);
+        window.SizeEdit().setValue(10);
+        window.StrengthSlider().setValue(MinStrength);
+        QImage whole(window.BoardPicture().size(), QImage::Format_RGB32);
+        int differences = 0;
+        const auto compare = [&] {
+            DrawBoardPicture(whole, window.Game().Board(), window.Game().Size());
+            differences += whole != window.BoardPicture();
+        };
+        TEveryRound everyMove(compare);
+        window.StartNewGame();
+        compare();
+        QCOMPARE(game.messages.size(), 1);
+        // A round of the pump after every move but the winning one.
+        QCOMPARE(everyMove.rounds, int(window.Game().Moves().size()) - 1);
+        QCOMPARE(differences, 0);
+    }
+
+    // The board view repaints only what changed, and what the screen then holds is what a
+    // whole paint of the view shows: the picture, the preview and the keyboard cursor's mark,
+    // over moves, pointer movements, keys, a take-back and the focus coming and going.
+    void screenHoldsAWholePaint() {
+        TWindowGame game;
+        TMainWindow& window = game.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            const QRect area(window.BoardView().mapTo(&window, QPoint()),
+                             window.BoardView().size());
+            return window.screen()
+                ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto wholePaint = [&] {
+            return window.BoardView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        game.StartHumanGame(5);
+        window.BoardView().setFocus();
+        QTRY_VERIFY(window.BoardView().hasFocus());
+        const std::vector<std::function<void()>> steps{
+            [&] {
+                game.Hover({3, 3});
+            },
+            [&] { game.Press(); },
+            [&] {
+                game.Hover({4, 4});
+            },
+            [&] {
+                game.Keys({Qt::Key_Right, Qt::Key_Down});
+            },
+            [&] { game.Keys({Qt::Key_Space}); },
+            [&] {
+                game.MovePointer({0, 0});
+            },
+            [&] {
+                game.Keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Left});
+            },
+            [&] { window.Turns().TakeBack(); },
+            [&] { window.NewGameButton().setFocus(); },
+            [&] {
+                game.Click({7, 7});
+            },
+            [&] { window.BoardView().setFocus(); },
+            [&] { window.StartNewGame(); },
+        };
+        QCOMPARE(onScreen(), wholePaint());
+        std::size_t moves = 0;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            steps[i]();
+            QVERIFY2(onScreen() == wholePaint(), qPrintable(QString::number(i)));
+            moves = std::max(moves, window.Game().Moves().size());
+        }
+        QCOMPARE(moves, 2u);
+        // The screen is what the view painted: the first preview showed on it.
+        game.Hover({3, 3});
+        QCOMPARE(onScreen().pixel(ToPixel({3, 2}) + QPoint(0, 5)), 0xff000000);
+    }
+
+    // Without the focus, the view shows its picture with the preview, at any scale as the
+    // picture itself scaled: a partial repaint puts the preview on the same pixels.
+    void viewAtAnyScale() {
+        TWindowGame game;
+        game.StartHumanGame(5);
+        game.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.window));
+        game.Hover({3, 3});
+        game.Hover({4, 4});
+        QImage shown = game.window.BoardView().grab().toImage();
+        const qreal scale = shown.devicePixelRatio();
+        shown.setDevicePixelRatio(1);
+        const QImage picture = game.window.BoardView().Picture();
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 picture.scaled(picture.size() * scale).convertToFormat(QImage::Format_RGB32));
     }
 
     void boardBitmapOfSize3() {
@@ -480,21 +606,21 @@ class TMainWindowTest : public QObject {
         game.StartHumanGame(10);
         game.Click({19, 19});
         game.Click({9, 9});
-        game.form.SizeEdit().setValue(3);
-        game.form.StartNewGame();
+        game.window.SizeEdit().setValue(3);
+        game.window.StartNewGame();
         std::vector<TItem> items = InitialPictureOfSize3();
-        CheckPicture(game.form.BoardPicture(), items);
-        QVERIFY(game.form.BoardView().Picture() == game.form.BoardPicture());
+        CheckPicture(game.window.BoardPicture(), items);
+        QVERIFY(game.window.BoardView().Picture() == game.window.BoardPicture());
 
         game.Click({3, 3});
         game.Click({2, 2});
         items.push_back({{60, 40}, {60, 80}, Red});
         items.push_back({{40, 20}, {40, 60}, Blue});
-        CheckPicture(game.form.BoardPicture(), items);
+        CheckPicture(game.window.BoardPicture(), items);
         // Drawn again over itself, the picture is the same.
-        QImage again = game.form.BoardPicture();
-        DrawBoardPicture(again, game.form.Game().Board(), game.form.Game().Size());
-        QVERIFY(again == game.form.BoardPicture());
+        QImage again = game.window.BoardPicture();
+        DrawBoardPicture(again, game.window.Game().Board(), game.window.Game().Size());
+        QVERIFY(again == game.window.BoardPicture());
     }
 
     void pressWithEachButton_data() {
@@ -510,38 +636,35 @@ class TMainWindowTest : public QObject {
         game.StartHumanGame(10);
         game.Hover({7, 5});
         game.Press(button);
-        QCOMPARE(Cell(game.form.Game().Board(), 7, 5), 1);
-        QCOMPARE(game.form.Game().PlayerToMove(), 2);
+        QCOMPARE(Cell(game.window.Game().Board(), 7, 5), 1);
+        QCOMPARE(game.window.Game().PlayerToMove(), 2);
     }
 
     void secondPressOnTheSameCrossing() {
         TWindowGame game;
         game.StartHumanGame(5);
         game.Click({1, 1});
-        const TBoardGrid once = game.form.Game().Board();
+        const TBoardGrid once = game.window.Game().Board();
         game.Press();
-        QVERIFY(game.form.Game().Board() == once);
-        QCOMPARE(game.form.Game().PlayerToMove(), 2);
+        QVERIFY(game.window.Game().Board() == once);
+        QCOMPARE(game.window.Game().PlayerToMove(), 2);
         // The occupied crossing still hands off to a computer to move.
-        {
-            const QSignalBlocker quiet(game.form.ComputerBox(2));
-            game.form.ComputerBox(2).setChecked(true);
-        }
+        TickQuietly(game.window, 2);
         game.Press();
-        QCOMPARE(MoveCount(game.form), 2);
-        QCOMPARE(game.form.Game().PlayerToMove(), 1);
+        QCOMPARE(MoveCount(game.window), 2);
+        QCOMPARE(game.window.Game().PlayerToMove(), 1);
     }
 
     void newGameForgetsTheHoveredCrossing() {
         TWindowGame game;
         game.StartHumanGame(10);
         game.Hover({19, 19});
-        QCOMPARE(game.form.Hovered(), std::optional<TGridPoint>({19, 19}));
-        game.form.SizeEdit().setValue(3);
-        game.form.StartNewGame();
+        QCOMPARE(game.window.Hovered(), std::optional<TGridPoint>({19, 19}));
+        game.window.SizeEdit().setValue(3);
+        game.window.StartNewGame();
         game.Press();
-        QVERIFY(game.form.Game().Board() == InitialBoard(3));
-        QCOMPARE(game.form.Game().PlayerToMove(), 1);
+        QVERIFY(game.window.Game().Board() == InitialBoard(3));
+        QCOMPARE(game.window.Game().PlayerToMove(), 1);
     }
 
     void moveOffTheBoardCountsAsOccupied_data() {
@@ -556,87 +679,84 @@ class TMainWindowTest : public QObject {
         QFETCH(TGridPoint, point);
         TWindowGame game;
         game.StartHumanGame(3);
-        {
-            const QSignalBlocker quiet(game.form.ComputerBox(1));
-            game.form.ComputerBox(1).setChecked(true);
-        }
-        game.form.PlayMove(point);
-        QCOMPARE(Cell(game.form.Game().Board(), point), 0);
+        TickQuietly(game.window, 1);
+        game.window.Turns().PlayMove(point);
+        QCOMPARE(Cell(game.window.Game().Board(), point), 0);
         // Nothing was placed there, and the hand-off made the computer move for player 1.
-        QCOMPARE(MoveCount(game.form), 1);
-        QCOMPARE(game.form.Game().PlayerToMove(), 2);
+        QCOMPARE(MoveCount(game.window), 1);
+        QCOMPARE(game.window.Game().PlayerToMove(), 2);
     }
 
     void playMoveWithNoGame() {
         TWindowGame game;
-        game.form.ComputerBox(1).setChecked(true);
-        game.form.PlayMove({9, 9});
-        QVERIFY(game.form.Game().Board() == InitialBoard(10));
-        QVERIFY(game.form.BoardView().Picture().isNull());
-        QCOMPARE(game.form.Game().RandomState(), 0u);
+        game.window.ComputerBox(1).setChecked(true);
+        game.window.Turns().PlayMove({9, 9});
+        QVERIFY(game.window.Game().Board() == InitialBoard(10));
+        QVERIFY(game.window.BoardView().Picture().isNull());
+        QCOMPARE(game.window.Game().RandomState(), 0u);
     }
 
     // Labels, then the repaint, then the event pump, then the hand-off on what the pump left.
     void orderOfAMove() {
         TWindowGame game;
         game.StartHumanGame(5);
-        game.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&game.form));
+        game.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.window));
         game.Hover({1, 1});
         QCoreApplication::processEvents();
 
         QStringList log;
         struct TPaintLog : QObject {
-            TMainWindow* form;
+            TMainWindow* window;
             QStringList* log;
             bool eventFilter(QObject*, QEvent* event) override {
                 if (event->type() == QEvent::Paint)
-                    *log << (Underlined(form->PlayerLabel(2)) ? "paint, player 2 shown" : "paint");
+                    *log << (Underlined(window->PlayerLabel(2)) ? "paint, player 2 shown"
+                                                                : "paint");
                 return false;
             }
         } paints;
-        paints.form = &game.form;
+        paints.window = &game.window;
         paints.log = &log;
-        game.form.BoardView().installEventFilter(&paints);
+        game.window.BoardView().installEventFilter(&paints);
         QMetaObject::invokeMethod(
-            &game.form,
+            &game.window,
             [&] {
                 log << "pump";
-                const QSignalBlocker quiet(game.form.ComputerBox(2));
-                game.form.ComputerBox(2).setChecked(true);
+                TickQuietly(game.window, 2);
             },
             Qt::QueuedConnection);
         game.Press();
-        game.form.BoardView().removeEventFilter(&paints);
+        game.window.BoardView().removeEventFilter(&paints);
 
         QVERIFY2(log.size() >= 2, qPrintable(log.join(", ")));
         QCOMPARE(log.mid(0, 2), (QStringList{"paint, player 2 shown", "pump"}));
-        QCOMPARE(MoveCount(game.form), 2);
-        QCOMPARE(game.form.Game().PlayerToMove(), 1);
+        QCOMPARE(MoveCount(game.window), 2);
+        QCOMPARE(game.window.Game().PlayerToMove(), 1);
     }
 
     void newGameInsideAChainOfComputerMoves() {
         TWindowGame game;
-        game.form.ComputerBox(1).setChecked(true);
-        game.form.SizeEdit().setValue(4);
+        game.window.ComputerBox(1).setChecked(true);
+        game.window.SizeEdit().setValue(4);
         QMetaObject::invokeMethod(
-            &game.form, [&] { game.form.StartNewGame(); }, Qt::QueuedConnection);
-        game.form.StartNewGame();
+            &game.window, [&] { game.window.StartNewGame(); }, Qt::QueuedConnection);
+        game.window.StartNewGame();
         // The inner game ran to its end; the interrupted one made no further move.
         QCOMPARE(game.messages.size(), 1);
-        QVERIFY(!game.form.Game().InProgress());
-        QVERIFY(HasWinningChain(game.form, game.form.Game().PlayerToMove()));
+        QVERIFY(!game.window.Game().InProgress());
+        QVERIFY(HasWinningChain(game.window, game.window.Game().PlayerToMove()));
     }
 
     void closeDuringAChainOfComputerMoves() {
         TWindowGame game;
-        game.form.ComputerBox(1).setChecked(true);
-        game.form.SizeEdit().setValue(6);
-        QMetaObject::invokeMethod(&game.form, &QWidget::close, Qt::QueuedConnection);
-        game.form.StartNewGame();
-        QCOMPARE(MoveCount(game.form), 1);
+        game.window.ComputerBox(1).setChecked(true);
+        game.window.SizeEdit().setValue(6);
+        QMetaObject::invokeMethod(&game.window, &QWidget::close, Qt::QueuedConnection);
+        game.window.StartNewGame();
+        QCOMPARE(MoveCount(game.window), 1);
         QVERIFY(game.messages.isEmpty());
-        QVERIFY(!game.form.Game().InProgress());
+        QVERIFY(!game.window.Game().InProgress());
     }
 
     void sizeAtNewGame_data() {
@@ -655,15 +775,15 @@ class TMainWindowTest : public QObject {
         QFETCH(int32_t, size);
         QFETCH(QString, shown);
         TWindowGame game;
-        game.form.ComputerBox(2).setChecked(false);
-        game.form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&game.form));
-        game.form.SizeEdit().setFocus();
-        game.form.SizeEdit().findChild<QLineEdit*>()->clear();
-        QTest::keyClicks(&game.form.SizeEdit(), typed);
-        QTest::mouseClick(&game.form.NewGameButton(), Qt::LeftButton);
-        QCOMPARE(game.form.Game().Size(), size);
-        QCOMPARE(game.form.SizeEdit().text(), shown);
+        game.window.ComputerBox(2).setChecked(false);
+        game.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&game.window));
+        game.window.SizeEdit().setFocus();
+        game.window.SizeEdit().findChild<QLineEdit*>()->clear();
+        QTest::keyClicks(&game.window.SizeEdit(), typed);
+        QTest::mouseClick(&game.window.NewGameButton(), Qt::LeftButton);
+        QCOMPARE(game.window.Game().Size(), size);
+        QCOMPARE(game.window.SizeEdit().text(), shown);
     }
 
     void sizeIsBoundedWhateverTheText_data() {
@@ -679,11 +799,11 @@ class TMainWindowTest : public QObject {
         QFETCH(QString, text);
         QFETCH(int32_t, size);
         TWindowGame game;
-        game.form.ComputerBox(2).setChecked(false);
-        game.form.SizeEdit().findChild<QLineEdit*>()->setText(text);
-        game.form.StartNewGame();
-        QCOMPARE(game.form.Game().Size(), size);
-        QVERIFY(game.form.Game().Board() == InitialBoard(size));
+        game.window.ComputerBox(2).setChecked(false);
+        game.window.SizeEdit().findChild<QLineEdit*>()->setText(text);
+        game.window.StartNewGame();
+        QCOMPARE(game.window.Game().Size(), size);
+        QVERIFY(game.window.Game().Board() == InitialBoard(size));
     }
 };
 

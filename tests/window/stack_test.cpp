@@ -20,16 +20,16 @@ struct TComputerGame {
 
 // Both players are computers, from a new game to its winner message.
 TComputerGame PlayComputerGame(int32_t size) {
-    TMainWindow form;
+    TMainWindow window;
     TComputerGame game;
-    form.SetWinnerMessage([&](const QString&) {
+    window.SetWinnerMessage([&](const QString&) {
         ++game.messages;
         game.depthAtWin = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     });
-    form.ComputerBox(1).setChecked(true);
-    form.SizeEdit().setValue(size);
-    form.StartNewGame();
-    game.moves = LinksInPlay(form.Game().Board(), size);
+    window.ComputerBox(1).setChecked(true);
+    window.SizeEdit().setValue(size);
+    window.StartNewGame();
+    game.moves = LinksInPlay(window.Game().Board(), size);
     return game;
 }
 
@@ -39,8 +39,8 @@ class TNewGamePresser : public QObject {
     Q_OBJECT
 
   public:
-    TNewGamePresser(TMainWindow& form, int movesBetween, int presses)
-        : form_(form), movesBetween_(movesBetween), left_(presses) {
+    TNewGamePresser(TMainWindow& window, int movesBetween, int presses)
+        : window_(window), movesBetween_(movesBetween), left_(presses) {
         Post();
     }
     int pressed = 0;
@@ -54,14 +54,14 @@ class TNewGamePresser : public QObject {
         if (++rounds_ % movesBetween_ == 0 && left_ > 0) {
             --left_;
             ++pressed;
-            ClickControl(form_.NewGameButton());
+            ClickControl(window_.NewGameButton());
         }
         return true;
     }
 
   private:
     void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-    TMainWindow& form_;
+    TMainWindow& window_;
     int movesBetween_;
     int left_;
     int rounds_ = 0;
@@ -78,8 +78,8 @@ class TMixedEvents : public QObject {
     Q_OBJECT
 
   public:
-    TMixedEvents(TMainWindow& form, int actions, uintptr_t base)
-        : form_(form), left_(actions), base_(base) {
+    TMixedEvents(TMainWindow& window, int actions, uintptr_t base)
+        : window_(window), left_(actions), base_(base) {
         Post();
     }
     bool Done() const { return left_ == 0; }
@@ -98,11 +98,11 @@ class TMixedEvents : public QObject {
         switch (action) {
         case 0:
             ++newGames;
-            stateAtLastNewGame = form_.Game().RandomState();
-            ClickControl(form_.NewGameButton());
+            stateAtLastNewGame = window_.Game().RandomState();
+            ClickControl(window_.NewGameButton());
             break;
         case 1: {
-            QCheckBox& box = form_.ComputerBox(static_cast<int32_t>(random_() % 2) + 1);
+            QCheckBox& box = window_.ComputerBox(static_cast<int32_t>(random_() % 2) + 1);
             ClickControl(box);
             ClickControl(box);
             break;
@@ -110,19 +110,19 @@ class TMixedEvents : public QObject {
         case 2: {
             const auto x = static_cast<int32_t>(random_() % 19) + 1;
             const auto y = static_cast<int32_t>(random_() % 10) * 2 + x % 2;
-            ClickAt(form_.windowHandle(), form_.BoardView().mapTo(&form_, ToPixel({x, y})));
+            ClickAt(window_.windowHandle(), window_.BoardView().mapTo(&window_, ToPixel({x, y})));
             break;
         }
         default:
-            QTest::keyClick(&form_.BoardView(), Qt::Key_Right);
-            QTest::keyClick(&form_.BoardView(), Qt::Key_Space);
+            QTest::keyClick(&window_.BoardView(), Qt::Key_Right);
+            QTest::keyClick(&window_.BoardView(), Qt::Key_Space);
         }
         return true;
     }
 
   private:
     void Post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-    TMainWindow& form_;
+    TMainWindow& window_;
     int left_;
     uintptr_t base_;
     std::mt19937 random_{20261218};
@@ -156,21 +156,21 @@ class TStackTest : public QObject {
     // A press of "Nouvelle partie" in the pump of a game under way starts the new game there,
     // and the chain under way plays it on: three presses leave one game, played to its end.
     void newGamesPressedInsideAGameOfSize10() {
-        TMainWindow form;
+        TMainWindow window;
         int messages = 0;
-        form.SetWinnerMessage([&](const QString&) { ++messages; });
-        form.ComputerBox(1).setChecked(true);
-        form.SizeEdit().setValue(10);
-        form.StrengthSlider().setValue(500);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        window.SetWinnerMessage([&](const QString&) { ++messages; });
+        window.ComputerBox(1).setChecked(true);
+        window.SizeEdit().setValue(10);
+        window.StrengthSlider().setValue(500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         // A game of size 10 has at least 19 moves, so each press comes before its game ends.
-        TNewGamePresser presser(form, 15, 3);
-        form.StartNewGame();
+        TNewGamePresser presser(window, 15, 3);
+        window.StartNewGame();
         QCOMPARE(presser.pressed, 3);
         // Only the last game ends with a win; the ones it replaced make no more moves.
         QCOMPARE(messages, 1);
-        QVERIFY(!form.Game().InProgress());
+        QVERIFY(!window.Game().InProgress());
     }
 
     void eventsByTheHundredInsideAChain_data() {
@@ -186,19 +186,19 @@ class TStackTest : public QObject {
     // played as a game from that generator state plays.
     void eventsByTheHundredInsideAChain() {
         QFETCH(int, actions);
-        TMainWindow form;
+        TMainWindow window;
         int messages = 0;
-        form.SetWinnerMessage([&](const QString&) { ++messages; });
-        form.ComputerBox(1).setChecked(true);
-        form.SizeEdit().setValue(10);
-        form.StrengthSlider().setValue(MinStrength);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        window.SetWinnerMessage([&](const QString&) { ++messages; });
+        window.ComputerBox(1).setChecked(true);
+        window.SizeEdit().setValue(10);
+        window.StrengthSlider().setValue(MinStrength);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto base = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-        TMixedEvents events(form, actions, base);
-        form.StartNewGame();
+        TMixedEvents events(window, actions, base);
+        window.StartNewGame();
         // A game may end between two actions; the rest of them then come from the main loop.
-        while (!events.Done() || form.Game().InProgress()) QCoreApplication::processEvents();
+        while (!events.Done() || window.Game().InProgress()) QCoreApplication::processEvents();
         qInfo("%d actions, %d of them new games: at most %lld bytes of stack below the test",
               actions, events.newGames, static_cast<long long>(events.deepest));
         QVERIFY2(events.deepest < MaxStackInAChain, qPrintable(QString::number(events.deepest)));
@@ -206,8 +206,8 @@ class TStackTest : public QObject {
 
         uint32_t state = events.stateAtLastNewGame;
         const TSelfPlayGame expected = PlaySelfGame(10, MinStrength, state);
-        QVERIFY(form.Game().Moves() == expected.moves);
-        QCOMPARE(form.Game().Winner(), std::optional<int32_t>(expected.winner));
+        QVERIFY(window.Game().Moves() == expected.moves);
+        QCOMPARE(window.Game().Winner(), std::optional<int32_t>(expected.winner));
     }
 };
 

@@ -10,8 +10,8 @@
 #include "rules/board.h"
 #include "window/board/board_picture.h"
 #include "window/controls/winner_message.h"
-#include "window/game_description.h"
 #include "window/main_window.h"
+#include "window/wording.h"
 #include "window_input.h"
 
 #include <QApplication>
@@ -211,19 +211,20 @@ class TStorm : public QObject {
 
     // Runs the storm to its end; returns the first broken rule, or nothing.
     std::optional<QString> Run(TCheckedApplication& application) {
-        form_.emplace();
-        TMainWindow& form = *form_;
-        form.SetWinnerMessage([this](const QString& text) { Message(text); });
-        form.SizeEdit().beep = [this] { ++stats.beeps; };
-        QObject::connect(&form.NewGameButton(), &QPushButton::clicked, this, [this] {
+        window_.emplace();
+        TMainWindow& window = *window_;
+        window.SetWinnerMessage([this](const QString& text) { Message(text); });
+        window.SizeEdit().beep = [this] { ++stats.beeps; };
+        QObject::connect(&window.NewGameButton(), &QPushButton::clicked, this, [this] {
             ++stats.newGames;
             stats.nestedNewGames += nesting_ > 1;
         });
-        form.StrengthSlider().setValue(500 + Below(101));
-        form.BoardView().installEventFilter(this);
-        form.show();
-        if (!QTest::qWaitForWindowActive(&form)) return QStringLiteral("the window is not active");
-        window_ = form.windowHandle();
+        window.StrengthSlider().setValue(500 + Below(101));
+        window.BoardView().installEventFilter(this);
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return QStringLiteral("the window is not active");
+        handle_ = window.windowHandle();
         previous_.reset();
         application.afterEvent = [this](QEvent::Type type) {
             if (FromTheEventLoop(type)) Check();
@@ -233,7 +234,7 @@ class TStorm : public QObject {
         application.afterEvent = nullptr;
         QCoreApplication::removePostedEvents(this);
         Check();
-        form_.reset();
+        window_.reset();
         return failure_;
     }
 
@@ -269,8 +270,8 @@ class TStorm : public QObject {
   private:
     int budget_;
     std::mt19937 random_;
-    std::optional<TMainWindow> form_;
-    QWindow* window_ = nullptr;
+    std::optional<TMainWindow> window_;
+    QWindow* handle_ = nullptr;
     QStringList delivered_;
     std::optional<QString> failure_;
     bool ended_ = false;
@@ -309,7 +310,7 @@ class TStorm : public QObject {
     // it lets double presses and wheels through, so the person's events go through this one.
     bool HeldBack() const {
         const QWidget* modal = QApplication::activeModalWidget();
-        return modal && modal != &*form_ && !QApplication::activePopupWidget();
+        return modal && modal != &*window_ && !QApplication::activePopupWidget();
     }
 
     int Below(int n) { return int(random_() % uint32_t(n)); }
@@ -364,16 +365,16 @@ class TStorm : public QObject {
         const int y = area.top() + Below(area.height());
         return {x, y};
     }
-    QPoint AnyPixel() { return PixelIn(form_->rect()); }
+    QPoint AnyPixel() { return PixelIn(window_->rect()); }
     // Mostly on the board of the size in play, else anywhere on the board view.
     QPoint BoardPixel() {
-        const QPoint view = form_->BoardView().mapTo(&*form_, QPoint());
-        if (Chance(20)) return view + PixelIn(form_->BoardView().rect());
-        const int span = 40 * form_->Game().Size() + 3;
+        const QPoint view = window_->BoardView().mapTo(&*window_, QPoint());
+        if (Chance(20)) return view + PixelIn(window_->BoardView().rect());
+        const int span = 40 * window_->Game().Size() + 3;
         return view + PixelIn({0, 0, span, span});
     }
     QPoint PixelOf(const QWidget& control) {
-        return control.mapTo(&*form_, PixelIn(control.rect()));
+        return control.mapTo(&*window_, PixelIn(control.rect()));
     }
     std::size_t PickButton() {
         const int r = Below(100);
@@ -419,15 +420,15 @@ class TStorm : public QObject {
             const int delta = (Below(2) ? 120 : -120) * notches;
             PostLogged(QStringLiteral("w%1@%2").arg(delta).arg(At(p)), [this, p, delta] {
                 if (HeldBack()) return;
-                QWheelEvent wheel(p, window_->mapToGlobal(QPointF(p)), {}, {0, delta}, {}, {},
+                QWheelEvent wheel(p, handle_->mapToGlobal(QPointF(p)), {}, {0, delta}, {}, {},
                                   Qt::NoScrollPhase, false);
-                QCoreApplication::sendEvent(window_, &wheel);
+                QCoreApplication::sendEvent(handle_, &wheel);
             });
         } else if (r < 62) {
-            const QPoint p = PixelOf(form_->NewGameButton());
+            const QPoint p = PixelOf(window_->NewGameButton());
             PostLogged("n" + At(p), [this, p] { Click(p, Qt::LeftButton); });
         } else if (r < 70) {
-            const QCheckBox& box = r < 66 ? form_->ComputerBox(1) : form_->ComputerBox(2);
+            const QCheckBox& box = r < 66 ? window_->ComputerBox(1) : window_->ComputerBox(2);
             const QPoint p = PixelOf(box);
             PostLogged((r < 66 ? "c1@" : "c2@") + At(p), [this, p] { Click(p, Qt::LeftButton); });
         } else if (r < 75) {
@@ -455,29 +456,30 @@ class TStorm : public QObject {
                 for (int i = Below(12); i > 0; --i) text += pool[Below(int(pool.size()))];
             }
             // Into the text, left of the arrows.
-            const QPoint p = form_->SizeEdit().mapTo(
-                &*form_,
-                PixelIn({2, 2, form_->SizeEdit().width() - 20, form_->SizeEdit().height() - 4}));
+            const QPoint p = window_->SizeEdit().mapTo(
+                &*window_, PixelIn({2, 2, window_->SizeEdit().width() - 20,
+                                    window_->SizeEdit().height() - 4}));
             PostLogged("t'" + text + "'", [this, p, text] { Paste(p, text); });
         } else if (r < 89) {
             const int value = Chance(85) ? 500 + Below(101) : 500 + Below(3501);
             PostLogged(QStringLiteral("s%1").arg(value), [this, value] {
                 // The slider can only be moved while no box or menu holds the input.
                 if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
-                    form_->StrengthSlider().setValue(value);
+                    window_->StrengthSlider().setValue(value);
             });
         } else if (r < 92) {
             const TKey key = HistoryKeys()[std::size_t(Below(int(HistoryKeys().size())))];
             PostLogged(QString("h") + key.name, [this, key] { Key(key); });
         } else if (r < 94) {
             // The settings strip's menu over one of its controls, or an entry of it when open.
-            QMenu& menu = form_->SettingsMenu();
+            QMenu& menu = window_->SettingsMenu();
             if (menu.isVisible() && Chance(70)) {
                 const int entry = Below(int(menu.actions().size()));
                 PostLogged(QStringLiteral("e%1").arg(entry), [this, entry] { PickEntry(entry); });
             } else {
-                const QPoint p = PixelOf(Chance(50) ? static_cast<QWidget&>(form_->NewGameButton())
-                                                    : form_->SettingsBox());
+                const QPoint p =
+                    PixelOf(Chance(50) ? static_cast<QWidget&>(window_->NewGameButton())
+                                       : window_->SettingsBox());
                 PostLogged("x" + At(p), [this, p] { Click(p, Qt::RightButton); });
             }
         } else if (r < 98) {
@@ -486,22 +488,22 @@ class TStorm : public QObject {
                                                              "close"};
             PostLogged(QString("a") + hows[std::size_t(how)], [this, how] { Answer(how); });
         } else {
-            const QPoint p = PixelOf(form_->SizeEdit());
+            const QPoint p = PixelOf(window_->SizeEdit());
             PostLogged("menu" + At(p), [this, p] { Click(p, Qt::RightButton); });
         }
     }
 
     void Mouse(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        if (!HeldBack()) DeliverMouse(window_, type, p, button, buttons);
+        if (!HeldBack()) DeliverMouse(handle_, type, p, button, buttons);
     }
     void Click(QPoint p, Qt::MouseButton button) {
-        ClickAt(window_, p, button, TDelivery::Send, [this] { return HeldBack(); });
+        ClickAt(handle_, p, button, TDelivery::Send, [this] { return HeldBack(); });
     }
     // A key as the window system delivers it: a shortcut of the window takes it first, unless the
     // control with the focus keeps it.
-    void Key(const TKey& key, QWindow* window = nullptr) {
-        if (!window && HeldBack()) return;
-        QWindow* to = window ? window : window_;
+    void Key(const TKey& key, QWindow* box = nullptr) {
+        if (!box && HeldBack()) return;
+        QWindow* to = box ? box : handle_;
         if (qt_sendShortcutOverrideEvent(to, 0, key.key, key.modifiers, key.text)) return;
         QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
         QCoreApplication::sendEvent(to, &press);
@@ -510,7 +512,7 @@ class TStorm : public QObject {
     }
     // A click on an entry of the strip's menu, if it is still open: a greyed one does nothing.
     void PickEntry(int entry) {
-        QMenu& menu = form_->SettingsMenu();
+        QMenu& menu = window_->SettingsMenu();
         if (!menu.isVisible() || HeldBack() || QApplication::activePopupWidget() != &menu) return;
         QAction* action = menu.actions()[entry];
         if (action->isEnabled()) action->trigger();
@@ -527,23 +529,23 @@ class TStorm : public QObject {
     void Answer(int how) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->windowHandle()) return;
-        QWindow* window = box->windowHandle();
+        QWindow* boxWindow = box->windowHandle();
         switch (how) {
         case 0:
-            Key({Qt::Key_Return, {}, "\r", ""}, window);
+            Key({Qt::Key_Return, {}, "\r", ""}, boxWindow);
             break;
         case 1:
-            Key({Qt::Key_Escape, {}, "\x1b", ""}, window);
+            Key({Qt::Key_Escape, {}, "\x1b", ""}, boxWindow);
             break;
         case 2:
-            Key({Qt::Key_Space, {}, " ", ""}, window);
+            Key({Qt::Key_Space, {}, " ", ""}, boxWindow);
             break;
         case 3:
             ClickControl(*box->button(QMessageBox::Ok));
             break;
         default: {
             QCloseEvent close;
-            QCoreApplication::sendEvent(window, &close);
+            QCoreApplication::sendEvent(boxWindow, &close);
         }
         }
     }
@@ -551,38 +553,38 @@ class TStorm : public QObject {
     // The winner message: answered at once, or shown in the program's own box until the
     // person answers it.
     void Message(const QString& text) {
-        TMainWindow& form = *form_;
+        TMainWindow& window = *window_;
         ++stats.messages;
-        const int32_t winner = form.Game().PlayerToMove();
+        const int32_t winner = window.Game().PlayerToMove();
         if (BoxUp()) Fail("a winner message while another is up");
         if (text != WinnerMessage(winner)) Fail("the winner message reads " + text);
-        if (!JoinsGoalEdges(form.Game().Board(), form.Game().Size(), winner) ||
-            JoinsGoalEdges(form.Game().Board(), form.Game().Size(), Opponent(winner)))
+        if (!JoinsGoalEdges(window.Game().Board(), window.Game().Size(), winner) ||
+            JoinsGoalEdges(window.Game().Board(), window.Game().Size(), Opponent(winner)))
             Fail(QStringLiteral("player %1 is announced without its chain alone").arg(winner));
-        lastWin_ = TWin{form.Game().Board(), form.Game().Size(), winner};
+        lastWin_ = TWin{window.Game().Board(), window.Game().Size(), winner};
         if (Chance(50)) return;
         ++stats.answeredLater;
         ++inMessage_;
         ShowWinnerMessage(text);
         --inMessage_;
         // The window system gives the main window its focus back.
-        form.activateWindow();
+        window.activateWindow();
     }
 
     // The referee: checks the state unless it is the one last found sound.
     void Check() {
-        if (!form_ || failure_) return;
-        const TMainWindow& form = *form_;
-        started_ = started_ || form.Game().InProgress();
-        const TSeen seen{form.Game().Board(),
-                         form.Game().Size(),
-                         form.Game().PlayerToMove(),
-                         form.Game().Status(),
-                         form.Hovered(),
-                         form.KeyCursor(),
-                         form.Hint(),
-                         form.Game().Moves().size(),
-                         form.BoardPicture().cacheKey(),
+        if (!window_ || failure_) return;
+        const TMainWindow& window = *window_;
+        started_ = started_ || window.Game().InProgress();
+        const TSeen seen{window.Game().Board(),
+                         window.Game().Size(),
+                         window.Game().PlayerToMove(),
+                         window.Game().Status(),
+                         window.Hovered(),
+                         window.KeyCursor(),
+                         window.Hint(),
+                         window.Game().Moves().size(),
+                         window.BoardPicture().cacheKey(),
                          started_,
                          BoxUp()};
         if (previous_ && *previous_ == seen) return;
@@ -595,12 +597,12 @@ class TStorm : public QObject {
         stats.takeBacks += previous_ && seen.moves > 0 && seen.moves < previous_->moves;
         stats.hints += seen.hint && (!previous_ || previous_->hint != seen.hint);
         if (previous_) {
-            for (int32_t x = 1; x < 2 * form.Game().Size(); ++x)
-                for (int32_t y = 1; y < 2 * form.Game().Size(); ++y)
-                    stats.links +=
-                        Cell(previous_->board, x, y) == Free && Cell(form.Game().Board(), x, y) > 0;
+            for (int32_t x = 1; x < 2 * window.Game().Size(); ++x)
+                for (int32_t y = 1; y < 2 * window.Game().Size(); ++y)
+                    stats.links += Cell(previous_->board, x, y) == Free &&
+                                   Cell(window.Game().Board(), x, y) > 0;
         }
-        if (const std::optional<QString> broken = Broken(form, samePicture)) {
+        if (const std::optional<QString> broken = Broken(window, samePicture)) {
             Fail(*broken);
             return;
         }
@@ -609,9 +611,9 @@ class TStorm : public QObject {
 
     // The keyboard cursor stands on the board in play, by its column, and is marked there; the
     // board view and the name labels tell how the game stands as it is now.
-    std::optional<QString> BrokenCursor(const TMainWindow& form) const {
-        const int32_t n = form.Game().Size();
-        const TKeyboardCursor cursor = form.KeyCursor();
+    std::optional<QString> BrokenCursor(const TMainWindow& window) const {
+        const int32_t n = window.Game().Size();
+        const TKeyboardCursor cursor = window.KeyCursor();
         const auto [x, y] = cursor.at;
         if (!IsCrossing(cursor.at) || x < 0 || y < 0 || x > 2 * n || y > 2 * n ||
             cursor.column < 0 || cursor.column > 2 * n || std::abs(x - cursor.column) > 1)
@@ -621,54 +623,55 @@ class TStorm : public QObject {
                 .arg(y)
                 .arg(cursor.column)
                 .arg(n);
-        if (started_ && form.BoardView().KeyCursor() != ToPixel(cursor.at))
+        if (started_ && window.BoardView().KeyCursor() != ToPixel(cursor.at))
             return QStringLiteral("the cursor's mark is not on (%1, %2)").arg(x).arg(y);
-        const std::optional<TGridPoint> last = form.Game().LastMove();
-        if (last && (!IsInteriorCrossing(*last, n) || Cell(form.Game().Board(), *last) <= 0))
+        const std::optional<TGridPoint> last = window.Game().LastMove();
+        if (last && (!IsInteriorCrossing(*last, n) || Cell(window.Game().Board(), *last) <= 0))
             return QStringLiteral("the last move (%1, %2) holds no link").arg(last->x).arg(last->y);
-        const TGameStatus status = !started_                  ? TGameStatus::NoGame
-                                   : form.Game().InProgress() ? TGameStatus::Playing
-                                                              : TGameStatus::Won;
-        if (const std::optional<TGridPoint> hint = form.Hint();
-            hint && (*hint != cursor.at || !form.Game().InProgress() || !form.Game().IsFree(*hint)))
+        const TGameStatus status = !started_                    ? TGameStatus::NoGame
+                                   : window.Game().InProgress() ? TGameStatus::Playing
+                                                                : TGameStatus::Won;
+        if (const std::optional<TGridPoint> hint = window.Hint();
+            hint &&
+            (*hint != cursor.at || !window.Game().InProgress() || !window.Game().IsFree(*hint)))
             return QStringLiteral("the hint (%1, %2) is not a free crossing under the cursor")
                 .arg(hint->x)
                 .arg(hint->y);
         // A hint or the moves taken back come first, then how the game stands.
-        QString told = form.BoardView().accessibleDescription();
-        const QString notice = form.Hint() ? HintNotice(*form.Hint()) : QString();
+        QString told = window.BoardView().accessibleDescription();
+        const QString notice = window.Hint() ? HintNotice(*window.Hint()) : QString();
         if (!notice.isEmpty() && told.startsWith(notice))
             told.remove(0, notice.size());
         else if (told.startsWith(QStringLiteral(u"Coup annul\u00e9, ")) ||
                  told.startsWith(QStringLiteral(u"Coups annul\u00e9s, ")))
             told.remove(0, told.indexOf(QStringLiteral(". ")) + 2);
-        const QString heard = DescribeBoard(form.Game().Board(), n, status,
-                                            form.Game().PlayerToMove(), cursor.at, last);
+        const QString heard = DescribeBoard(window.Game().Board(), n, status,
+                                            window.Game().PlayerToMove(), cursor.at, last);
         if (told != heard)
             return QStringLiteral("the board view tells \"%1\" for \"%2\"")
-                .arg(form.BoardView().accessibleDescription(), heard);
+                .arg(window.BoardView().accessibleDescription(), heard);
         for (const auto& [label, player] :
-             {std::pair{&form.PlayerLabel(1), 1}, std::pair{&form.PlayerLabel(2), 2}})
+             {std::pair{&window.PlayerLabel(1), 1}, std::pair{&window.PlayerLabel(2), 2}})
             if (label->accessibleDescription() !=
-                PlayerLabelDescription(player, status, form.Game().PlayerToMove()))
+                PlayerLabelDescription(player, status, window.Game().PlayerToMove()))
                 return QStringLiteral("the label of player %1 tells \"%2\"")
                     .arg(player)
                     .arg(label->accessibleDescription());
         return std::nullopt;
     }
 
-    std::optional<QString> Broken(const TMainWindow& form, bool samePicture) {
-        const int32_t n = form.Game().Size();
+    std::optional<QString> Broken(const TMainWindow& window, bool samePicture) {
+        const int32_t n = window.Game().Size();
         if (n < MinBoardSize || n > MaxBoardSize) return QStringLiteral("board size %1").arg(n);
-        if (form.Game().PlayerToMove() != 1 && form.Game().PlayerToMove() != 2)
-            return QStringLiteral("player %1 to move").arg(form.Game().PlayerToMove());
-        if (form.Game().Winner() && *form.Game().Winner() != form.Game().PlayerToMove())
+        if (window.Game().PlayerToMove() != 1 && window.Game().PlayerToMove() != 2)
+            return QStringLiteral("player %1 to move").arg(window.Game().PlayerToMove());
+        if (window.Game().Winner() && *window.Game().Winner() != window.Game().PlayerToMove())
             return QStringLiteral("player %1 won but player %2 is to move")
-                .arg(*form.Game().Winner())
-                .arg(form.Game().PlayerToMove());
+                .arg(*window.Game().Winner())
+                .arg(window.Game().PlayerToMove());
         for (int32_t x = -1; x <= 22; ++x) {
             for (int32_t y = -1; y <= 22; ++y) {
-                const int32_t v = Cell(form.Game().Board(), x, y);
+                const int32_t v = Cell(window.Game().Board(), x, y);
                 const bool inside = x >= 0 && y >= 0 && x <= 2 * n && y <= 2 * n;
                 const bool edgeX = x == 0 || x == 2 * n, edgeY = y == 0 || y == 2 * n;
                 bool sound;
@@ -690,47 +693,47 @@ class TStorm : public QObject {
                         .arg(n);
             }
         }
-        if (const std::optional<TGridPoint> hovered = form.Hovered();
+        if (const std::optional<TGridPoint> hovered = window.Hovered();
             hovered && !IsInteriorCrossing(*hovered, n))
             return QStringLiteral("the hovered crossing (%1, %2) is no crossing of the board")
                 .arg(hovered->x)
                 .arg(hovered->y);
 
-        if (const std::optional<QString> broken = BrokenCursor(form)) return broken;
+        if (const std::optional<QString> broken = BrokenCursor(window)) return broken;
 
-        const bool red = JoinsGoalEdges(form.Game().Board(), n, 1),
-                   blue = JoinsGoalEdges(form.Game().Board(), n, 2);
-        if (started_ && !form.Game().InProgress()) {
+        const bool red = JoinsGoalEdges(window.Game().Board(), n, 1),
+                   blue = JoinsGoalEdges(window.Game().Board(), n, 2);
+        if (started_ && !window.Game().InProgress()) {
             if (!lastWin_) return QStringLiteral("a game ended without a winner message");
             const int32_t winner = lastWin_->winner;
-            if (form.Game().Board() != lastWin_->board || n != lastWin_->size)
+            if (window.Game().Board() != lastWin_->board || n != lastWin_->size)
                 return QStringLiteral("the board changed after player %1 won").arg(winner);
-            if (form.Game().PlayerToMove() != winner)
+            if (window.Game().PlayerToMove() != winner)
                 return QStringLiteral("player %1 won but player %2 is to move")
                     .arg(winner)
-                    .arg(form.Game().PlayerToMove());
+                    .arg(window.Game().PlayerToMove());
             if (!(winner == 1 ? red && !blue : blue && !red))
                 return QStringLiteral("player %1 won without its chain alone").arg(winner);
-        } else if (form.Game().InProgress() && (red || blue)) {
+        } else if (window.Game().InProgress() && (red || blue)) {
             return QStringLiteral("player %1 joins its edges and the game goes on")
                 .arg(red ? 1 : 2);
         }
 
         if (samePicture) {
         } else if (started_) {
-            if (fresh_.size() != form.BoardPicture().size())
-                fresh_ = QImage(form.BoardPicture().size(), QImage::Format_RGB32);
-            DrawBoardPicture(fresh_, form.Game().Board(), n);
-            if (!SamePixels(fresh_, form.BoardPicture()))
+            if (fresh_.size() != window.BoardPicture().size())
+                fresh_ = QImage(window.BoardPicture().size(), QImage::Format_RGB32);
+            DrawBoardPicture(fresh_, window.Game().Board(), n);
+            if (!SamePixels(fresh_, window.BoardPicture()))
                 return QStringLiteral("the board picture is not a drawing of the board");
         } else {
             TBoardGrid initial;
             InitBoard(initial, MaxBoardSize);
-            if (form.Game().Board() != initial || n != MaxBoardSize)
+            if (window.Game().Board() != initial || n != MaxBoardSize)
                 return QStringLiteral("the board changed before the first game");
-            QImage white(form.BoardPicture().size(), QImage::Format_RGB32);
+            QImage white(window.BoardPicture().size(), QImage::Format_RGB32);
             white.fill(Qt::white);
-            if (white != form.BoardPicture())
+            if (white != window.BoardPicture())
                 return QStringLiteral("the board picture is drawn before the first game");
         }
         return std::nullopt;

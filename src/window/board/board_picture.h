@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 // The pixel of a lattice point: 20 pixels per lattice unit, (0, 0) at the top-left pixel.
 constexpr QPoint ToPixel(TGridPoint p) {
@@ -13,3 +14,9 @@ constexpr QPoint ToPixel(TGridPoint p) {
 // Redraws the whole picture from the board of the given size: white, then the dots of both
 // players, then every link.
 void DrawBoardPicture(QImage& picture, const TBoardGrid& board, int32_t size);
+
+// Draws the player's link on the crossing into a picture of the board without it, which then is
+// the picture DrawBoardPicture draws of the board with it: links of the two players never share
+// a pixel, and a link covers the dots at its ends, of its own colour. Returns the pixels it may
+// have changed.
+QRect DrawLinkPicture(QImage& picture, TGridPoint crossing, int32_t player);

@@ -1,7 +1,10 @@
 #include "window/board/board_view.h"
 
+#include "window/board/board_picture.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -13,6 +16,23 @@ namespace {
 constexpr int MarkReach = 6;
 // How far the mark's outline reaches beyond its square's corners: half its pen.
 constexpr int MarkPenOverhang = 1;
+// The pixels around a mark's square that its pen covers, and one more.
+constexpr QMargins MarkMargins(MarkPenOverhang + 1, MarkPenOverhang + 1, MarkPenOverhang + 1,
+                               MarkPenOverhang + 1);
+// The preview's pen is 1 pixel wide; a pixel more on each side covers its ends.
+constexpr int PreviewReach = 1;
+
+// A line one pixel wide along a row or a column, as the pixels it covers: so it lies on the same
+// pixels of the view, at any scale, as on the board's picture shown unscaled.
+void DrawPreview(QPainter& painter, TBoardView::TLine line) {
+    painter.fillRect(QRect(line.first, line.second).normalized(), Qt::black);
+}
+
+QRect LineArea(TBoardView::TLine line) {
+    return QRect(line.first, line.second)
+        .normalized()
+        .adjusted(-PreviewReach, -PreviewReach, PreviewReach, PreviewReach);
+}
 
 } // namespace
 
@@ -21,42 +41,58 @@ TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QImage& TBoardView::Canvas() {
-    if (picture_.isNull()) {
-        picture_ = QImage(size(), QImage::Format_RGB32);
-        picture_.fill(Qt::white);
+// A hidden view is painted whole once it is shown.
+void TBoardView::Changed(QRect pixels) {
+    if (!shown_ || !isVisible()) return;
+    changed_ += pixels;
+    update(pixels);
+}
+
+void TBoardView::CreatePicture() {
+    board_ = QImage(size(), QImage::Format_RGB32);
+    board_.fill(Qt::white);
+}
+
+void TBoardView::ShowBoard() {
+    if (shown_) return;
+    shown_ = true;
+    // The picture covers the whole view: nothing behind it needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Changed(rect());
+}
+
+void TBoardView::DrawBoard(const TBoardGrid& board, int32_t size) {
+    ShowBoard();
+    DrawBoardPicture(board_, board, size);
+    ShowPreview(std::nullopt);
+    Changed(rect());
+}
+
+void TBoardView::DrawLink(TGridPoint crossing, int32_t player) {
+    ShowBoard();
+    Changed(DrawLinkPicture(board_, crossing, player));
+    ShowPreview(std::nullopt);
+}
+
+QImage TBoardView::Picture() const {
+    if (!shown_) return {};
+    QImage picture = board_;
+    if (preview_) {
+        QPainter painter(&picture);
+        DrawPreview(painter, *preview_);
     }
-    return picture_;
+    return picture;
 }
 
-void TBoardView::Copy(const QImage& image) {
-    QPainter painter(&Canvas());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(image.rect(), image, image.rect());
-    update();
+void TBoardView::ShowPreview(const std::optional<TLine>& preview) {
+    if (preview_ == preview) return;
+    if (preview_) Changed(LineArea(*preview_));
+    preview_ = preview;
+    if (preview_) Changed(LineArea(*preview_));
 }
 
-void TBoardView::DrawLine(QPoint from, QPoint to) {
-    QPainter painter(&Canvas());
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-    painter.drawLine(from, to);
-    update();
-}
-
-void TBoardView::ShowKeyCursor(QPoint pixel) {
-    if (keyCursorPixel_ == pixel) return;
-    keyCursorPixel_ = pixel;
-    if (hasFocus()) update();
-}
-
-void TBoardView::paintEvent(QPaintEvent*) {
-    // Without a picture the window's background shows through.
-    if (picture_.isNull()) return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
-    if (!hasFocus() || !keyCursorPixel_) return;
-    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
+QRect TBoardView::KeyCursorMark() const {
+    if (!keyCursorPixel_) return {};
     const QPoint reach(MarkReach, MarkReach);
     QRect square(*keyCursorPixel_ - reach, *keyCursorPixel_ + reach);
     // On the top and left edges the crossing is the view's first pixel: the whole mark moves in
@@ -67,7 +103,33 @@ void TBoardView::paintEvent(QPaintEvent*) {
     square.moveTop(std::max(square.top(), inside.top()));
     square.moveRight(std::min(square.right(), inside.right()));
     square.moveBottom(std::min(square.bottom(), inside.bottom()));
-    painter.drawRect(square);
+    return square;
+}
+
+void TBoardView::ShowKeyCursor(QPoint pixel) {
+    if (keyCursorPixel_ == pixel) return;
+    const QRect before = KeyCursorMark();
+    keyCursorPixel_ = pixel;
+    if (!hasFocus()) return;
+    if (!before.isNull()) Changed(before + MarkMargins);
+    Changed(KeyCursorMark() + MarkMargins);
+}
+
+void TBoardView::RepaintChanged() {
+    if (!changed_.isEmpty()) repaint(changed_);
+}
+
+void TBoardView::paintEvent(QPaintEvent* event) {
+    changed_ -= event->region();
+    // Without a picture the window's background shows through.
+    if (!shown_) return;
+    QPainter painter(this);
+    for (const QRect& area : event->region()) painter.drawImage(area, board_, area);
+    if (preview_) DrawPreview(painter, *preview_);
+    if (!hasFocus() || !keyCursorPixel_) return;
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(KeyCursorMark());
 }
 
 void TBoardView::mouseMoveEvent(QMouseEvent* event) {
@@ -104,12 +166,12 @@ void TBoardView::keyPressEvent(QKeyEvent* event) {
 
 // The mark comes and goes with the focus.
 void TBoardView::focusInEvent(QFocusEvent* event) {
-    update();
+    if (keyCursorPixel_) Changed(KeyCursorMark() + MarkMargins);
     QWidget::focusInEvent(event);
     cells_.ViewFocused();
 }
 
 void TBoardView::focusOutEvent(QFocusEvent* event) {
-    update();
+    if (keyCursorPixel_) Changed(KeyCursorMark() + MarkMargins);
     QWidget::focusOutEvent(event);
 }

@@ -1,32 +1,52 @@
 #pragma once
 
+#include "rules/board.h"
 #include "window/board/board_cells.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
-// The board view: shows a retained picture of its own, unscaled at its top-left corner, and
-// reports pointer movements and presses in its own pixels, and the keys that play. It takes the
-// focus by Tab and by a click; while it has it, the keyboard cursor is marked over the picture.
+// The board view: draws its layers itself, each a property that the window sets: the board's
+// picture, the preview of a link, and the keyboard cursor's mark while the view has the focus
+// (further marks go between the preview and the cursor). It reports pointer movements and
+// presses in its own pixels, and the keys that play. It takes the focus by Tab and by a click.
 class TBoardView : public QWidget {
     Q_OBJECT
 
   public:
+    // A line from one pixel to another.
+    using TLine = std::pair<QPoint, QPoint>;
+
     explicit TBoardView(QWidget* parent);
 
-    // Null until something is first drawn on the view.
-    const QImage& Picture() const { return picture_; }
+    // Creates the board's picture, white, at the view's size as it is then; it keeps that size.
+    void CreatePicture();
+    // The board's picture. Only the dots and links of the board
+    // are drawn into it: never the preview or a mark.
+    const QImage& BoardPicture() const { return board_; }
+    // From the first call on, the view shows the board's picture; before it, the window's
+    // background shows through.
+    void ShowBoard();
+    // Redraws the whole picture from the board, or draws into it one link just placed, and
+    // shows it; the preview goes either way.
+    void DrawBoard(const TBoardGrid& board, int32_t size);
+    void DrawLink(TGridPoint crossing, int32_t player);
+    // What the view shows but the keyboard cursor's mark: the board's picture with the preview
+    // over it. Null until the picture is first shown.
+    QImage Picture() const;
 
-    // Copies the image onto the picture at the same place, unscaled, replacing what was there.
-    void Copy(const QImage& image);
-    // Draws a line on the picture with the view's own pen: black, 1 pixel, solid.
-    void DrawLine(QPoint from, QPoint to);
-
-    // Where the keyboard cursor stands, in pixels; marked on the screen only, never on the
-    // picture.
+    // The preview of the link a press would place, along a row or a column: black, 1 pixel,
+    // solid. None hides it.
+    void ShowPreview(const std::optional<TLine>& preview);
+    // Where the keyboard cursor stands, in pixels; marked on the screen only.
     void ShowKeyCursor(QPoint pixel);
     std::optional<QPoint> KeyCursor() const { return keyCursorPixel_; }
+
+    // Paints at once, on the screen, what has changed since the last paint.
+    void RepaintChanged();
 
     // The crossings as assistive tools know them.
     TBoardCells& Cells() { return cells_; }
@@ -48,9 +68,15 @@ class TBoardView : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    QImage& Canvas();
+    // Marks the pixels for the next paint.
+    void Changed(QRect pixels);
+    QRect KeyCursorMark() const;
 
-    QImage picture_;
+    QImage board_;
+    bool shown_ = false;
+    std::optional<TLine> preview_;
     std::optional<QPoint> keyCursorPixel_;
+    // What changed since the last paint.
+    QRegion changed_;
     TBoardCells cells_{*this};
 };

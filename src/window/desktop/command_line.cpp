@@ -2,6 +2,7 @@
 
 #include "version.h"
 #include "window/desktop/display_check.h"
+#include "window/wording.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,14 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <utility>
 
 namespace {
 
 // The parser's own texts that this program can print, in French whatever the locale. Qt's own
-// French catalogue comes in a package of its own and leaves some of these in English. French
-// typography: a no-break space before a colon and inside the guillemets, and a lower-case letter
-// after the program's name and its colon.
+// French catalogue comes in a package of its own and leaves some of these in English.
 class TParserFrench : public QTranslator {
     Q_OBJECT
 
@@ -25,18 +23,8 @@ class TParserFrench : public QTranslator {
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char*,
                       int) const override {
-        static constexpr std::array<std::pair<const char*, const char*>, 6> texts{{
-            {"Usage: %1", "Utilisation\u00a0: %1"},
-            {"Options:", "Options\u00a0:"},
-            {"Unknown option '%1'.", "option inconnue «\u00a0%1\u00a0»."},
-            {"Unknown options: %1.", "options inconnues\u00a0: %1."},
-            {"Missing value after '%1'.", "valeur manquante après «\u00a0%1\u00a0»."},
-            {"Unexpected value after '%1'.", "valeur inattendue après «\u00a0%1\u00a0»."},
-        }};
         if (qstrcmp(context, "QCommandLineParser") != 0) return {};
-        for (const auto& [english, french] : texts)
-            if (qstrcmp(sourceText, english) == 0) return QString::fromUtf8(french);
-        return {};
+        return ParserText(sourceText);
     }
 };
 
@@ -64,18 +52,19 @@ QString Shortened(const QString& argument) {
     return length < argument.size() ? shown + u'…' : shown;
 }
 
-// The first few of the arguments, each shortened and passed through the format, joined with
-// commas, then how many more there are.
-QString FirstFew(const QStringList& arguments, const QString& format) {
+// The first few of the arguments, each shortened and quoted, joined with commas, then how many
+// more there are.
+QString FirstFew(const QStringList& arguments, QString (*quote)(const QString&)) {
     QStringList shown;
     for (const QString& argument : arguments.first(std::min(arguments.size(), QuotedCount)))
-        shown << format.arg(Shortened(argument));
+        shown << quote(Shortened(argument));
     QString list = shown.join(QStringLiteral(", "));
-    if (const qsizetype more = arguments.size() - shown.size(); more > 0)
-        list += QStringLiteral(" et %1 %2")
-                    .arg(more)
-                    .arg(more == 1 ? QStringLiteral("autre") : QStringLiteral("autres"));
+    if (const qsizetype more = arguments.size() - shown.size(); more > 0) list += AndOthers(more);
     return list;
+}
+
+QString AsItStands(const QString& argument) {
+    return argument;
 }
 
 // The parser's error, with the unknown options shortened: the parser's own text quotes them
@@ -87,7 +76,7 @@ QString ParserError(const QCommandLineParser& parser) {
         return QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.")
             .arg(Shortened(unknown.first()));
     return QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
-        .arg(FirstFew(unknown, QStringLiteral("%1")));
+        .arg(FirstFew(unknown, AsItStands));
 }
 
 } // namespace
@@ -99,18 +88,14 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // The toolkit's options are words after a single dash, as in "-platform offscreen".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Le jeu des trivonnes, un jeu de connexion pour deux joueurs, contre "
-                       "l'ordinateur ou entre amis.\n"
-                       "Sans option, le programme ouvre la fenêtre du jeu."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Affiche cette aide et quitte."));
+    parser.setApplicationDescription(ProgramDescription());
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, HelpOptionText());
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Affiche la version et quitte."));
+                                     VersionOptionText());
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : toolkitValueOptions) {
-        QCommandLineOption option(QString::fromLatin1(name), {}, QStringLiteral("valeur"));
+        QCommandLineOption option(QString::fromLatin1(name), {}, OptionValueName());
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
@@ -122,16 +107,12 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
 
     const QString name = QCoreApplication::applicationName();
     auto error = [&](const QString& text) {
-        return TCommandLineAnswer{2, {}, name + QStringLiteral(u"\u00a0: ") + text + u'\n'};
+        return TCommandLineAnswer{2, {}, ProgramError(name, text)};
     };
     if (!parser.parse(arguments)) return error(ParserError(parser));
     const QStringList extra = parser.positionalArguments();
-    if (extra.size() == 1)
-        return error(
-            QStringLiteral(u"argument inattendu «\u00a0%1\u00a0».").arg(Shortened(extra.first())));
-    if (extra.size() > 1)
-        return error(QStringLiteral(u"arguments inattendus\u00a0: %1.")
-                         .arg(FirstFew(extra, QStringLiteral(u"«\u00a0%1\u00a0»"))));
+    if (extra.size() == 1) return error(UnexpectedArgument(Shortened(extra.first())));
+    if (extra.size() > 1) return error(UnexpectedArguments(FirstFew(extra, Quoted)));
     if (parser.isSet(help)) return {0, parser.helpText(), {}};
     if (parser.isSet(version))
         return {0, name + u' ' + QLatin1StringView(ProgramVersion) + u'\n', {}};
@@ -145,8 +126,7 @@ std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
     if (!answer.exitStatus) {
         if (const auto missing = MissingDisplay(QCoreApplication::arguments())) {
             answer.exitStatus = 1;
-            answer.error = QCoreApplication::applicationName() + QStringLiteral(u"\u00a0: ") +
-                           *missing + u'\n';
+            answer.error = ProgramError(QCoreApplication::applicationName(), *missing);
         }
     }
     std::fputs(answer.output.toUtf8().constData(), stdout);

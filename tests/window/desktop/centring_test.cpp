@@ -19,19 +19,19 @@ struct TPlacementCase {
 };
 
 TEST(WindowPosition, CentresWhatFitsAndKeepsTheFramesTopLeftOnTheScreen) {
-    const QSize form(474, 528);
+    const QSize window(474, 528);
     const QMarginsF openbox(1, 20, 1, 1);
     // Openbox's frame in the window's pixels at twice the scale.
     const QMarginsF halved(0.5, 10, 0.5, 0.5);
     const TPlacementCase cases[] = {
-        {"no frame, fits", form, {}, {0, 0, 1280, 1024}, {403, 248}},
-        {"framed, fits", form, openbox, {0, 0, 1280, 1024}, {403, 258}},
+        {"no frame, fits", window, {}, {0, 0, 1280, 1024}, {403, 248}},
+        {"framed, fits", window, openbox, {0, 0, 1280, 1024}, {403, 258}},
         {"fits exactly", {798, 459}, openbox, {0, 0, 800, 480}, {1, 20}},
-        {"too tall: centred across, at the top", form, openbox, {0, 0, 800, 480}, {163, 20}},
+        {"too tall: centred across, at the top", window, openbox, {0, 0, 800, 480}, {163, 20}},
         {"too wide: at the left, centred down", {900, 300}, {}, {0, 0, 800, 480}, {0, 90}},
-        {"too wide and too tall", form, openbox, {0, 0, 427, 341}, {1, 20}},
+        {"too wide and too tall", window, openbox, {0, 0, 427, 341}, {1, 20}},
         {"half-pixel margins, too tall: the frame not cut",
-         form,
+         window,
          halved,
          {0, 0, 683, 384},
          {105, 10}},
@@ -41,8 +41,8 @@ TEST(WindowPosition, CentresWhatFitsAndKeepsTheFramesTopLeftOnTheScreen) {
          {0, 0, 683, 384},
          {1, 147}},
         {"half-pixel margins, fits", {172, 72}, halved, {0, 0, 683, 384}, {256, 161}},
-        {"below a panel", form, openbox, {0, 30, 800, 450}, {163, 50}},
-        {"on a second screen", form, {}, {1280, 0, 683, 384}, {1385, 0}},
+        {"below a panel", window, openbox, {0, 30, 800, 450}, {163, 50}},
+        {"on a second screen", window, {}, {1280, 0, 683, 384}, {1385, 0}},
     };
     for (const TPlacementCase& c : cases)
         EXPECT_EQ(WindowPosition(c.window, c.frame, c.available), c.expected) << c.what;

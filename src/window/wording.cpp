@@ -1,6 +1,8 @@
-#include "window/game_description.h"
+#include "window/wording.h"
 
 #include <QStringList>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -15,6 +17,128 @@ QString Capitalised(QString text) {
 }
 
 } // namespace
+
+QString WindowTitle() {
+    return QStringLiteral("Le jeu des trivonnes");
+}
+
+QString SizeCaption() {
+    return QStringLiteral("Taille");
+}
+
+QString StrengthCaption() {
+    return QStringLiteral("Force de l'ordinateur");
+}
+
+QString NewGameCaption() {
+    return QStringLiteral("Nouvelle partie");
+}
+
+QString PlayerCaption(int32_t player) {
+    return player == RedPlayer ? QStringLiteral("Joueur 1") : QStringLiteral("Joueur 2");
+}
+
+QString ComputerCaption() {
+    return QStringLiteral("Ordinateur");
+}
+
+QString TakeBackEntry() {
+    return QStringLiteral("Annuler le coup");
+}
+
+QString RedoEntry() {
+    return QStringLiteral(u"R\u00e9tablir le coup");
+}
+
+QString HintEntry() {
+    return QStringLiteral("Indice");
+}
+
+QString WinnerMessage(int32_t winner) {
+    return QStringLiteral("Le joueur ") + QString::number(winner) +
+           QStringLiteral(u" a gagn\u00e9 !");
+}
+
+QString ProgramDescription() {
+    return QStringLiteral("Le jeu des trivonnes, un jeu de connexion pour deux joueurs, contre "
+                          "l'ordinateur ou entre amis.\n"
+                          "Sans option, le programme ouvre la fenêtre du jeu.");
+}
+
+QString HelpOptionText() {
+    return QStringLiteral("Affiche cette aide et quitte.");
+}
+
+QString VersionOptionText() {
+    return QStringLiteral("Affiche la version et quitte.");
+}
+
+QString OptionValueName() {
+    return QStringLiteral("valeur");
+}
+
+QString ParserText(const char* english) {
+    static constexpr std::array<std::pair<const char*, const char*>, 6> texts{{
+        {"Usage: %1", "Utilisation\u00a0: %1"},
+        {"Options:", "Options\u00a0:"},
+        {"Unknown option '%1'.", "option inconnue «\u00a0%1\u00a0»."},
+        {"Unknown options: %1.", "options inconnues\u00a0: %1."},
+        {"Missing value after '%1'.", "valeur manquante après «\u00a0%1\u00a0»."},
+        {"Unexpected value after '%1'.", "valeur inattendue après «\u00a0%1\u00a0»."},
+    }};
+    for (const auto& [source, french] : texts)
+        if (qstrcmp(english, source) == 0) return QString::fromUtf8(french);
+    return {};
+}
+
+QString ProgramError(const QString& programName, const QString& text) {
+    return programName + QStringLiteral(u"\u00a0: ") + text + u'\n';
+}
+
+QString UnexpectedArgument(const QString& argument) {
+    return QStringLiteral(u"argument inattendu «\u00a0%1\u00a0».").arg(argument);
+}
+
+QString UnexpectedArguments(const QString& quoted) {
+    return QStringLiteral(u"arguments inattendus\u00a0: %1.").arg(quoted);
+}
+
+QString Quoted(const QString& argument) {
+    return QStringLiteral(u"«\u00a0%1\u00a0»").arg(argument);
+}
+
+QString AndOthers(qsizetype more) {
+    return QStringLiteral(" et %1 %2")
+        .arg(more)
+        .arg(more == 1 ? QStringLiteral("autre") : QStringLiteral("autres"));
+}
+
+QString BoardViewName() {
+    return QStringLiteral("Plateau");
+}
+
+QString SettingsName() {
+    return QStringLiteral(u"R\u00e9glages");
+}
+
+QString PlayersName() {
+    return QStringLiteral("Joueurs");
+}
+
+QString PlayerLabelName(int32_t player) {
+    return player == RedPlayer ? QStringLiteral("Joueur 1, rouge")
+                               : QStringLiteral("Joueur 2, bleu");
+}
+
+QString PlayerDiscName(int32_t player) {
+    return player == RedPlayer ? QStringLiteral("Rouge, couleur du joueur 1")
+                               : QStringLiteral("Bleu, couleur du joueur 2");
+}
+
+QString ComputerBoxName(int32_t player) {
+    return player == RedPlayer ? QStringLiteral("Joueur 1, ordinateur")
+                               : QStringLiteral("Joueur 2, ordinateur");
+}
 
 QString PlayerName(int32_t player) {
     return player == RedPlayer ? QStringLiteral("joueur 1, rouge")

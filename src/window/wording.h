@@ -7,8 +7,55 @@
 #include <optional>
 #include <vector>
 
-// What assistive tools are told of the game, in French. Every text is written to be heard: no
-// parentheses or colons, which a screen reader pronounces, and the most useful words first.
+// The window's texts, in French, each named for its use.
+
+// The window's title, "Le jeu des trivonnes".
+QString WindowTitle();
+// The captions of the settings strip: "Taille", "Force de l'ordinateur", "Nouvelle partie",
+// a player's "Joueur 1" or "Joueur 2", and "Ordinateur" beside a player.
+QString SizeCaption();
+QString StrengthCaption();
+QString NewGameCaption();
+QString PlayerCaption(int32_t player);
+QString ComputerCaption();
+// The entries of the settings strip's menu.
+QString TakeBackEntry();
+QString RedoEntry();
+QString HintEntry();
+// The winner message: "Le joueur 1 a gagné !".
+QString WinnerMessage(int32_t winner);
+
+// What the command line answers, before any window opens. French typography: a no-break space
+// before a colon and inside the guillemets, and a lower-case letter after the program's name
+// and its colon.
+// The help's description of the program, and of its two options and of a toolkit option's
+// value.
+QString ProgramDescription();
+QString HelpOptionText();
+QString VersionOptionText();
+QString OptionValueName();
+// The French of the command-line parser's own English text, null for any other text.
+QString ParserText(const char* english);
+// A line of standard error: "trivonnes : argument inattendu « x »." and its like.
+QString ProgramError(const QString& programName, const QString& text);
+QString UnexpectedArgument(const QString& argument);
+// The arguments, each already quoted, and how many more there are.
+QString UnexpectedArguments(const QString& quoted);
+QString Quoted(const QString& argument);
+QString AndOthers(qsizetype more);
+
+// What assistive tools are told of the window and the game. Every text is written to be heard:
+// no parentheses or colons, which a screen reader pronounces, and the most useful words first.
+
+// The names of the controls that have no caption of their own, or one that says too little:
+// "Plateau", "Réglages", "Joueurs"; a player's label "Joueur 1, rouge", colour disc "Rouge,
+// couleur du joueur 1" and box "Joueur 1, ordinateur".
+QString BoardViewName();
+QString SettingsName();
+QString PlayersName();
+QString PlayerLabelName(int32_t player);
+QString PlayerDiscName(int32_t player);
+QString ComputerBoxName(int32_t player);
 
 // "joueur 1, rouge" or "joueur 2, bleu".
 QString PlayerName(int32_t player);

@@ -1,0 +1,151 @@
+#include "game/turn_control.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Counts a run of turn control for as long as it lasts.
+class TRunGuard {
+  public:
+    explicit TRunGuard(int& depth) : depth_(depth) { ++depth_; }
+    ~TRunGuard() { --depth_; }
+    TRunGuard(const TRunGuard&) = delete;
+    TRunGuard& operator=(const TRunGuard&) = delete;
+
+  private:
+    int& depth_;
+};
+
+} // namespace
+
+TTurnControl::TTurnControl(TTurnListener& listener, TEventPump pump)
+    : listener_(listener), pump_(std::move(pump)) {}
+
+void TTurnControl::SetComputer(int32_t player, bool computer) {
+    computer_[player == RedPlayer ? 0 : 1] = computer;
+}
+
+bool TTurnControl::IsComputer(int32_t player) const {
+    return computer_[player == RedPlayer ? 0 : 1];
+}
+
+bool TTurnControl::HasPerson() const {
+    return !IsComputer(RedPlayer) || !IsComputer(BluePlayer);
+}
+
+TGame::TIsComputer TTurnControl::IsComputerPlayer() const {
+    return [this](int32_t player) { return IsComputer(player); };
+}
+
+void TTurnControl::NewGame(int32_t size) {
+    if (closing_) return;
+    game_.Start(std::clamp(size, MinBoardSize, MaxBoardSize));
+    listener_.GameStarted();
+    if (IsComputer(RedPlayer)) ComputerMove();
+    listener_.CommandDone();
+}
+
+void TTurnControl::Press(std::optional<TGridPoint> hovered) {
+    if (hovered) PlayMove(*hovered);
+    listener_.CommandDone();
+}
+
+void TTurnControl::ComputerBoxChanged(int32_t player, bool computer) {
+    SetComputer(player, computer);
+    if (computer && game_.PlayerToMove() == player) ComputerMove();
+    listener_.CommandDone();
+}
+
+// Each computer move follows the move before it in this loop rather than in a nested call, so a
+// whole game between two computers keeps the stack flat. A call nested in the event pump stops
+// once its move is shown, and the call below goes on pumping and hands off (see the header).
+void TTurnControl::PlayMove(TGridPoint point) {
+    const bool nested = depth_ > 0;
+    const TRunGuard run(depth_);
+    for (;;) {
+        if (!game_.InProgress()) return;
+        // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
+        // as occupied and changes nothing.
+        const TMoveOutcome outcome =
+            game_.Play(point, [this, point] { listener_.LinkPlaced(game_.PlayerToMove(), point); });
+        ShowMove(outcome);
+        if (outcome != TMoveOutcome::Won) {
+            if (nested) return;
+            pump_();
+        }
+        // The pump, or the winner message's loop, may have changed the player to move, the
+        // computer's players or the game.
+        if (!ComputerToMove() || !game_.InProgress()) return;
+        point = game_.ComputerChoice(strength_);
+    }
+}
+
+// The game ends before the message shows rather than after: the toolkit handles the rest of the
+// events that came with the one dismissing the box before the box returns, and those must find
+// the game over (a press plays nothing) and may start a new one that stays on.
+void TTurnControl::ShowMove(TMoveOutcome outcome) {
+    if (outcome == TMoveOutcome::Won)
+        listener_.Won(game_.PlayerToMove());
+    else
+        listener_.MoveShown();
+}
+
+void TTurnControl::ComputerMove() {
+    if (!game_.InProgress()) return;
+    PlayMove(game_.ComputerChoice(strength_));
+}
+
+bool TTurnControl::CanTakeBack() const {
+    if (closing_ || Running() || !HasPerson() || !game_.LastMove()) return false;
+    return game_.Status() == TGameStatus::Won || (game_.InProgress() && !ComputerToMove());
+}
+
+// Also where a take-back reached the start with the computer to move.
+bool TTurnControl::CanRedo() const {
+    return !closing_ && !Running() && HasPerson() && game_.InProgress() && game_.NextRedo();
+}
+
+bool TTurnControl::CanHint() const {
+    return !closing_ && !Running() && game_.InProgress() && !ComputerToMove();
+}
+
+void TTurnControl::TakeBack() {
+    if (!CanTakeBack()) return;
+    TGame::TIsComputer isComputer = IsComputerPlayer();
+    listener_.TakenBack(game_.TakeBack(isComputer));
+    listener_.CommandDone();
+}
+
+// Each move as PlayMove plays one, without running the event pump between them: the group is
+// played in an instant. Where no move is left to play again and the computer is to move (a box
+// ticked since), it takes the turn as after any move; so does a new game started while a winner
+// message was up.
+void TTurnControl::Redo() {
+    if (!CanRedo()) return;
+    TMoveOutcome outcome = TMoveOutcome::NotPlaced;
+    {
+        const TRunGuard run(depth_);
+        outcome = game_.RedoGroup(
+            IsComputerPlayer(),
+            [this] { listener_.LinkPlaced(game_.PlayerToMove(), *game_.LastMove()); },
+            [this](TMoveOutcome moved) { ShowMove(moved); });
+    }
+    listener_.CommandDone();
+    if (outcome != TMoveOutcome::NotPlaced && game_.InProgress() && ComputerToMove())
+        ComputerMove();
+}
+
+void TTurnControl::Hint() {
+    if (!CanHint()) return;
+    const TGridPoint hint = game_.Hint(strength_);
+    if (!game_.IsFree(hint)) return;
+    listener_.Hinted(hint);
+    listener_.CommandDone();
+}
+
+void TTurnControl::Close() {
+    closing_ = true;
+    game_.Abandon();
+    listener_.Closed();
+}

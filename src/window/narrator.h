@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/turn_control.h"
+#include "rules/board.h"
+#include "window/announcer.h"
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+// Decides what assistive tools are told: the descriptions of the board view and of the name
+// labels, which say how the game stands, and the news that the announcer tells as it happens.
+// It is told what happened, by turn control through the window and by the window's own keys,
+// and reads the game from turn control.
+class TNarrator {
+  public:
+    // What is described: the board view and the two name labels.
+    struct TDescribed {
+        QWidget& board;
+        QWidget& player1Label;
+        QWidget& player2Label;
+    };
+
+    TNarrator(const TTurnControl& turns, TAnnouncer& announcer, const TDescribed& described);
+
+    // The crossing of the hint said first, until the cursor leaves it or the board changes.
+    std::optional<TGridPoint> Hint() const { return hint_; }
+
+    // Told by turn control, through the window once it has shown the same.
+    void GameStarted(TGridPoint cursor);
+    void LinkPlaced(int32_t player, TGridPoint point);
+    void MoveShown();
+    void Won(int32_t winner);
+    // The notice is said where the cursor stands once the pointer hovers again.
+    void TakenBack(const std::vector<TGridPoint>& moves, TGridPoint noticeAt);
+    // The cursor is already on the hint.
+    void Hinted(TGridPoint hint);
+    void CommandDone();
+    void Closed();
+
+    // Told by the window's keys and pointer.
+    void CursorMoved(TGridPoint cursor);
+    // Space or Enter on the cursor's crossing, which is played only if hovered and free.
+    void PressKey(TGridPoint cursor, bool hovered);
+    // An arrow key with no game in progress, or at the edge of the board.
+    void NoGame();
+    void AtEdge();
+
+    // Describes the game as it stands now.
+    void Describe();
+
+  private:
+    void ForgetNotices();
+
+    const TTurnControl& turns_;
+    TAnnouncer& announcer_;
+    TDescribed described_;
+    TGridPoint cursor_;
+    // What the board's description says first, while the cursor stays where it was said.
+    std::optional<TGridPoint> hint_;
+    QString takenBackNotice_;
+    TGridPoint noticeAt_{};
+};
