@@ -118,8 +118,8 @@ def run(process, name, drive):
         subprocess.run(["xdotool", "key", "Tab"], check=True, timeout=DEADLINE)
         wait_for(f"Tab number {count} to focus the {control[1]} \"{control[0]}\"",
                  lambda: control in focused)
-    if len(keys_heard) < len(TAB_ORDER):
-        fail(f"the keystroke listener heard {keys_heard} for {len(TAB_ORDER)} presses of Tab")
+    wait_for(f"the keystroke listener to hear the {len(TAB_ORDER)} presses of Tab",
+             lambda: len(keys_heard) >= len(TAB_ORDER))
 
     # One more key and the close in one flush: the program reads the close while it still waits
     # for the listener's answer on the key, which cannot come before the close, since this
