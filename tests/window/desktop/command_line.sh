@@ -5,6 +5,8 @@
 # that none was tried. Left to choose the platform itself, or with X chosen, the program says in
 # one line that it has no display and ends with status 1.
 set -euo pipefail
+# The texts compared are UTF-8, whatever the caller's locale: a package build may have none.
+export LC_ALL=C.UTF-8
 program=$1 version=$2
 name=command_line_program
 work=$(mktemp -d)
