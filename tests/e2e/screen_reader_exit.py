@@ -1,8 +1,9 @@
 """Closes the real program while a screen reader listens to all it sends: every kind of event,
 and every key before the program acts on it, as a screen reader does to speak each key and take
 its own. Keys move the focus through the controls, each move waited for, then one more key and
-the window's close, as from its close box, come together, and the program must end with status
-0: under LeakSanitizer, that says it left nothing of its own unfreed.
+the window's close, as from its close box, come together and are left unanswered, and the
+program must end with status 0: under LeakSanitizer, that says it left nothing of its own
+unfreed.
 
 Run inside a private D-Bus session (dbus-run-session) on an X server of its own, with the
 program and the drive_window tool as arguments. Every wait has a deadline and says what it
@@ -121,17 +122,15 @@ def run(process, name, drive):
     wait_for(f"the keystroke listener to hear the {len(TAB_ORDER)} presses of Tab",
              lambda: len(keys_heard) >= len(TAB_ORDER))
 
-    # One more key and the close in one flush, so that the program often reads the close while
-    # Qt's bridge still holds the key for the listener's answer, which this client gives only
-    # while it iterates its main context (the bridge waits a tenth of a second for it): the copy
-    # of the key that the bridge keeps is then never freed.
+    # One more key and the close in one flush, and no answer to the key from here on, since this
+    # client answers only while it iterates its main context: the program ends while Qt's bridge
+    # still holds its copies of the key's press and release for the listener's answer, and the
+    # bridge never frees them.
     subprocess.run([drive, window, "key", "Tab", "close"], check=True, timeout=DEADLINE)
-    end = time.monotonic() + DEADLINE
-    while process.poll() is None:
-        if time.monotonic() > end:
-            fail(f"the program did not end within {DEADLINE:.0f} s of the close")
-        pump()
-        time.sleep(0.01)
+    try:
+        process.wait(timeout=DEADLINE)
+    except subprocess.TimeoutExpired:
+        fail(f"the program did not end within {DEADLINE:.0f} s of the close")
     if process.returncode != 0:
         fail(f"the program ended with status {process.returncode}")
     print(f"{NAME}: passed, {len(keys_heard)} keys heard")
