@@ -1,9 +1,10 @@
 // Drives a window of another program the way a person and a window manager do: pointer clicks
-// (XTest) and close requests (WM_DELETE_WINDOW, as from a close box).
+// (XTest), key presses (XTest) and close requests (WM_DELETE_WINDOW, as from a close box).
 //
-//   drive_window [--watch BOARD_TOP] WINDOW STEP...   STEP: close | click X Y
+//   drive_window [--watch BOARD_TOP] WINDOW STEP...   STEP: close | click X Y | key KEYSYM
 //
-// X and Y are in the window's own coordinates. All steps reach the X server in one flush, and the
+// X and Y are in the window's own coordinates; KEYSYM is a key's X name, such as Tab. A key goes
+// to the window that has the input focus. All steps reach the X server in one flush, and the
 // server hands a client's requests on in order, so the program finds them queued together, in
 // the order given: a close given after a click is read in the first event pump that the click's
 // handler runs.
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <poll.h>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -29,12 +31,13 @@ constexpr auto WatchLimit = std::chrono::seconds(30);
 
 int Usage() {
     std::fprintf(stderr, "usage: drive_window [--watch BOARD_TOP] WINDOW STEP...   "
-                         "STEP: close | click X Y\n");
+                         "STEP: close | click X Y | key KEYSYM\n");
     return 2;
 }
 
 // No step may ask the server anything: a request that waits for a reply flushes the steps before
-// it on their own. So the atoms are looked up and the clicks' coordinates are on the screen.
+// it on their own. So the atoms, the clicks' coordinates on the screen and the keys' codes are
+// looked up first.
 struct TCloseAtoms {
     Atom protocols;
     Atom deleteWindow;
@@ -55,6 +58,11 @@ void Click(Display* display, int x, int y) {
     XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
+}
+
+void Key(Display* display, KeyCode code) {
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
 }
 
 // Waits for the window's end; returns the exit status described above.
@@ -126,6 +134,18 @@ int main(int argc, char* argv[]) {
     int left = 0, top = 0;
     Window child = 0;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &child);
+    std::vector<KeyCode> keys;
+    for (int i = arg; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) != "key") continue;
+        const KeySym symbol = XStringToKeysym(argv[i + 1]);
+        keys.push_back(symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol));
+        if (keys.back() == 0) {
+            std::fprintf(stderr, "drive_window: no key %s\n", argv[i + 1]);
+            return 2;
+        }
+        ++i;
+    }
+    auto nextKey = keys.begin();
     for (; arg < argc; ++arg) {
         const std::string_view step = argv[arg];
         if (step == "close") {
@@ -133,6 +153,9 @@ int main(int argc, char* argv[]) {
         } else if (step == "click" && arg + 2 < argc) {
             Click(display, left + std::atoi(argv[arg + 1]), top + std::atoi(argv[arg + 2]));
             arg += 2;
+        } else if (step == "key" && arg + 1 < argc) {
+            Key(display, *nextKey++);
+            ++arg;
         } else {
             return Usage();
         }

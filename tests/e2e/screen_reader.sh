@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real program heard through AT-SPI, as a screen reader hears it: a private D-Bus session
-# on a private Xvfb server, the client in screen_reader.py.
+# on a private Xvfb server, the client in screen_reader.py, or in the client named after the
+# program, given the arguments after it.
 set -euo pipefail
 program=$1
+client=${2:-screen_reader.py}
 
-name=screen_reader
+name=${client%.py}
 tools=(dbus-run-session /usr/bin/python3)
 source "$(dirname "$0")/xvfb.sh"
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
@@ -18,7 +20,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export work
 status=0
-dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$program" || status=$?
+dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/$client" "$program" "${@:3}" || status=$?
 if [[ $status -ne 0 ]]; then
     echo "$name: the program said:"
     cat "$work/program.log"

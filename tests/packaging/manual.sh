@@ -4,6 +4,8 @@
 # from 60 to 120 columns, the no-break spaces before « : ; ! ? » and inside « » keep their width
 # when a line is justified, and never end or start a line.
 set -euo pipefail
+# The texts compared are UTF-8, whatever the caller's locale: a package build may have none.
+export LC_ALL=C.UTF-8
 doc=$1 program=$2
 name=packaging_manual
 fail() {

@@ -1,5 +1,6 @@
 #include "window/desktop/display_check.h"
 
+#include <algorithm>
 #include <xcb/xcb.h>
 
 namespace {
@@ -16,6 +17,25 @@ std::optional<QString> ToolkitOption(const QStringList& arguments, QStringView n
     return std::nullopt;
 }
 
+// The platforms chosen for Qt, the -platform option before QT_QPA_PLATFORM; nothing when
+// neither names any.
+std::optional<QString> ChosenPlatforms(const QStringList& arguments) {
+    if (auto option = ToolkitOption(arguments, u"platform")) return option;
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return qEnvironmentVariable("QT_QPA_PLATFORM");
+    return std::nullopt;
+}
+
+// Whether the platforms, as Qt reads them ("name:arguments", several separated by ";" and
+// tried in turn), are X alone: Qt then has nothing to fall back on when X cannot be reached.
+bool OnlyX(const QString& platforms) {
+    const QStringList entries = platforms.split(u';', Qt::SkipEmptyParts);
+    return !entries.isEmpty() && std::ranges::all_of(entries, [](const QString& entry) {
+        const QStringList parts = entry.split(u':', Qt::SkipEmptyParts);
+        return !parts.isEmpty() && parts.first().compare(u"xcb", Qt::CaseInsensitive) == 0;
+    });
+}
+
 bool TakesConnection(const QString& display) {
     xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     const bool connected = xcb_connection_has_error(connection) == 0;
@@ -26,9 +46,12 @@ bool TakesConnection(const QString& display) {
 } // namespace
 
 std::optional<QString> MissingDisplay(const QStringList& arguments) {
-    if (ToolkitOption(arguments, u"platform") || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    // X named alone goes to X, even on a Wayland desktop; another platform is Qt's to open.
+    if (const auto platforms = ChosenPlatforms(arguments)) {
+        if (!OnlyX(*platforms)) return std::nullopt;
+    } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         return std::nullopt;
+    }
     const QString display =
         ToolkitOption(arguments, u"display").value_or(qEnvironmentVariable("DISPLAY"));
     if (display.isEmpty())

@@ -5,8 +5,8 @@
 #include <optional>
 
 // Whether the window has a display to open on, asked before QApplication, which aborts without
-// one. When neither the -platform option nor QT_QPA_PLATFORM chooses Qt's platform and no
-// Wayland display is named, the window opens on X: the display named by -display or DISPLAY must
-// take a connection. Otherwise Qt decides. Gives the one French line that says what is wrong,
-// without the program's name; nothing when the window can go on.
+// one. The window opens on X when the -platform option or QT_QPA_PLATFORM chooses X alone, and
+// when neither chooses a platform and no Wayland display is named: the display named by -display
+// or DISPLAY must then take a connection. Otherwise Qt decides. Gives the one French line that
+// says what is wrong, without the program's name; nothing when the window can go on.
 std::optional<QString> MissingDisplay(const QStringList& arguments);

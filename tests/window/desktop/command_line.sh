@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The built program answers its command line on a terminal without a display: help and version
 # on standard output with status 0, an unknown option in one line on standard error with status
-# 2. There Qt's own platform is chosen, and opening a window would abort, so these statuses also
-# show that none was opened. Left to choose the platform itself, the program says in one line
-# that it has no display and ends with status 1.
+# 2. There X is chosen as Qt's platform, on which no window can open, so these statuses also show
+# that none was tried. Left to choose the platform itself, or with X chosen, the program says in
+# one line that it has no display and ends with status 1.
 set -euo pipefail
+# The texts compared are UTF-8, whatever the caller's locale: a package build may have none.
+export LC_ALL=C.UTF-8
 program=$1 version=$2
 name=command_line_program
 work=$(mktemp -d)
@@ -48,14 +50,25 @@ run QT_QPA_PLATFORM=xcb -- "${options[@]}"
     $err == "trivonnes$nbsp: options inconnues$nbsp: o1, o2, o3 et 99997 autres." ]] ||
     fail "100,000 unknown options: status $status, out '$out', err '${err:0:200}'"
 
-# No display set, then one that nothing serves: Xvfb in these tests takes the lowest free number.
+# No display set, then one that nothing serves, one that cannot be read, and one named on the
+# command line, each with the platform left to the program and with X chosen: Xvfb in these
+# tests takes the lowest free number.
 cannot="la fenêtre du jeu ne peut pas s'ouvrir."
-run --
-[[ $status == 1 && -z $out &&
-    $err == "trivonnes$nbsp: aucun affichage n'est défini (variable DISPLAY vide), $cannot" ]] ||
-    fail "no display: status $status, out '$out', err '$err'"
-run DISPLAY=:29999 --
-[[ $status == 1 && -z $out &&
-    $err == "trivonnes$nbsp: impossible de joindre l'affichage «$nbsp:29999$nbsp», $cannot" ]] ||
-    fail "DISPLAY=:29999: status $status, out '$out', err '$err'"
+none="aucun affichage n'est défini (variable DISPLAY vide), $cannot"
+unreachable() { echo "impossible de joindre l'affichage «$nbsp$1$nbsp», $cannot"; }
+for platform in "" xcb; do
+    while IFS='|' read -r display arguments said; do
+        read -ra words <<< "$arguments"
+        run ${platform:+QT_QPA_PLATFORM=$platform} ${display:+DISPLAY=$display} -- "${words[@]}" \
+            < /dev/null
+        [[ $status == 1 && -z $out && $err == "trivonnes$nbsp: $said" ]] ||
+            fail "platform '$platform', DISPLAY '$display', arguments '$arguments':" \
+                "status $status, out '$out', err '$err'"
+    done << EOF
+||$none
+:29999||$(unreachable :29999)
+garbage:::||$(unreachable garbage:::)
+|-display :29998|$(unreachable :29998)
+EOF
+done
 echo "$name: OK"

@@ -169,8 +169,9 @@ class TCommandLineTest : public QObject {
         QCOMPARE(answer.error, "trivonnes" + French(" : ") + error + "\n");
     }
 
-    // Without -platform or QT_QPA_PLATFORM the window needs an X display that answers; Qt is
-    // left to decide otherwise. Xvfb in the tests takes the lowest free number, never :29999.
+    // Without -platform or QT_QPA_PLATFORM, or with either choosing X alone, the window needs an
+    // X display that answers; Qt is left to decide otherwise, with X among others too, since it
+    // falls back on the next. Xvfb in the tests takes the lowest free number, never :29999.
     void display_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("display");
@@ -192,7 +193,7 @@ class TCommandLineTest : public QObject {
                                    << QByteArray() << QByteArray() << cannot.arg(":29998");
         QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << QByteArray()
                                    << QByteArray() << QByteArray() << QString();
-        QTest::newRow("--platform") << QStringList{"--platform", "xcb"} << QByteArray()
+        QTest::newRow("--platform") << QStringList{"--platform", "offscreen"} << QByteArray()
                                     << QByteArray() << QByteArray() << QString();
         // Qt reads no value after "=": its default platform is taken, X.
         QTest::newRow("--platform=") << QStringList{"--platform=offscreen"} << QByteArray()
@@ -201,6 +202,31 @@ class TCommandLineTest : public QObject {
                                          << QByteArray("offscreen") << QByteArray() << QString();
         QTest::newRow("Wayland") << QStringList{} << QByteArray() << QByteArray()
                                  << QByteArray("wayland-0") << QString();
+        // X named alone, as a Wayland desktop's users are often told to, whatever the Wayland
+        // display and whatever the case and the arguments after the name.
+        QTest::newRow("xcb, none")
+            << QStringList{} << QByteArray() << QByteArray("xcb") << QByteArray() << none;
+        QTest::newRow("xcb, unreachable")
+            << QStringList{} << QByteArray(":29999") << QByteArray("xcb") << QByteArray()
+            << cannot.arg(":29999");
+        QTest::newRow("xcb, unreadable")
+            << QStringList{} << QByteArray("garbage:::") << QByteArray("xcb") << QByteArray()
+            << cannot.arg("garbage:::");
+        QTest::newRow("xcb, -display") << QStringList{"-display", ":29998"} << QByteArray()
+                                       << QByteArray("xcb") << QByteArray() << cannot.arg(":29998");
+        QTest::newRow("xcb on Wayland") << QStringList{} << QByteArray() << QByteArray("xcb")
+                                        << QByteArray("wayland-0") << none;
+        QTest::newRow("XCB:arguments")
+            << QStringList{} << QByteArray(":29999") << QByteArray("XCB:nodpi") << QByteArray()
+            << cannot.arg(":29999");
+        QTest::newRow("-platform xcb")
+            << QStringList{"-platform", "xcb"} << QByteArray(":29999") << QByteArray("offscreen")
+            << QByteArray() << cannot.arg(":29999");
+        QTest::newRow("-platform over xcb") << QStringList{"-platform", "offscreen"} << QByteArray()
+                                            << QByteArray("xcb") << QByteArray() << QString();
+        QTest::newRow("xcb then offscreen")
+            << QStringList{} << QByteArray(":29999") << QByteArray("xcb;offscreen") << QByteArray()
+            << QString();
     }
     void display() {
         QFETCH(QStringList, arguments);
