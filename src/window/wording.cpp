@@ -99,6 +99,17 @@ QString UnexpectedArgument(const QString& argument) {
     return QStringLiteral(u"argument inattendu «\u00a0%1\u00a0».").arg(argument);
 }
 
+QString NoDisplaySet() {
+    return QStringLiteral(u"aucun affichage n'est défini (variable DISPLAY vide), la fenêtre du "
+                          u"jeu ne peut pas s'ouvrir.");
+}
+
+QString DisplayUnreachable(const QString& display) {
+    return QStringLiteral(u"impossible de joindre l'affichage «\u00a0%1\u00a0», la fenêtre du "
+                          u"jeu ne peut pas s'ouvrir.")
+        .arg(display);
+}
+
 QString UnexpectedArguments(const QString& quoted) {
     return QStringLiteral(u"arguments inattendus\u00a0: %1.").arg(quoted);
 }

@@ -43,6 +43,9 @@ QString UnexpectedArgument(const QString& argument);
 QString UnexpectedArguments(const QString& quoted);
 QString Quoted(const QString& argument);
 QString AndOthers(qsizetype more);
+// Why the window cannot open: no display is set, or the one named takes no connection.
+QString NoDisplaySet();
+QString DisplayUnreachable(const QString& display);
 
 // What assistive tools are told of the window and the game. Every text is written to be heard:
 // no parentheses or colons, which a screen reader pronounces, and the most useful words first.

@@ -1,5 +1,7 @@
 #include "window/desktop/display_check.h"
 
+#include "window/wording.h"
+
 #include <algorithm>
 #include <xcb/xcb.h>
 
@@ -54,12 +56,7 @@ std::optional<QString> MissingDisplay(const QStringList& arguments) {
     }
     const QString display =
         ToolkitOption(arguments, u"display").value_or(qEnvironmentVariable("DISPLAY"));
-    if (display.isEmpty())
-        return QStringLiteral(u"aucun affichage n'est défini (variable DISPLAY vide), la fenêtre "
-                              u"du jeu ne peut pas s'ouvrir.");
-    if (!TakesConnection(display))
-        return QStringLiteral(u"impossible de joindre l'affichage «\u00a0%1\u00a0», la fenêtre du "
-                              u"jeu ne peut pas s'ouvrir.")
-            .arg(display);
+    if (display.isEmpty()) return NoDisplaySet();
+    if (!TakesConnection(display)) return DisplayUnreachable(display);
     return std::nullopt;
 }
