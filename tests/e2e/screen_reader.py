@@ -11,16 +11,16 @@ import os
 import re
 import subprocess
 import sys
-import time
 import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
 
-TITLE = "Le jeu des trivonnes"
-DEADLINE = 15.0  # seconds for any one wait; the test's own timeout is the backstop
+import atspi_client  # noqa: E402
+from atspi_client import DEADLINE, TITLE, application_window  # noqa: E402
+
 FOCUSED = "object:state-changed:focused"
 SHOWING = "object:state-changed:showing"
 heard = []  # (event type, source, detail1, role name, name) in the order they came
@@ -38,24 +38,9 @@ def on_event(event):
                   source.get_name() if source else None))
 
 
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
 def wait_for(what, test):
-    """Iterates the main context until test() gives a true value, which it returns."""
-    end = time.monotonic() + DEADLINE
-    while True:
-        pump()
-        result = test()
-        if result:
-            return result
-        if time.monotonic() > end:
-            fail(f"timed out waiting for {what}; heard: "
-                 + ", ".join(f"{kind} {role} {name}" for kind, _, _, role, name in heard))
-        time.sleep(0.005)
+    return atspi_client.wait_for(what, test, fail, lambda: "heard: " + ", ".join(
+        f"{kind} {role} {name}" for kind, _, _, role, name in heard))
 
 
 def walk(node):
@@ -122,17 +107,6 @@ def main():
     finally:
         process.terminate()
         process.wait(timeout=10)
-
-
-def application_window(name):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == name and app.get_child_count() > 0:
-            window = app.get_child_at_index(0)
-            if window is not None and window.get_name() == TITLE:
-                return window
-    return None
 
 
 def run(process, name):

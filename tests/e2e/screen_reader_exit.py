@@ -11,16 +11,16 @@ waited for."""
 import os
 import subprocess
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
+
+import atspi_client  # noqa: E402
+from atspi_client import DEADLINE, TITLE, application_window  # noqa: E402
 
 NAME = "screen_reader_exit"
-TITLE = "Le jeu des trivonnes"
-DEADLINE = 15.0  # seconds for any one wait; the test's own timeout is the backstop
 # Every kind of event that a screen reader can ask the program for.
 EVENT_KINDS = ("object:", "window:", "focus:", "document:", "mouse:", "terminal:")
 # From the button, where the window opens with the focus, Tab goes through these controls.
@@ -46,34 +46,9 @@ def on_key(event, *_):
     return False  # the program gets the key too
 
 
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
 def wait_for(what, test):
-    """Iterates the main context until test() gives a true value, which it returns."""
-    end = time.monotonic() + DEADLINE
-    while True:
-        pump()
-        result = test()
-        if result:
-            return result
-        if time.monotonic() > end:
-            fail(f"timed out waiting for {what}; focused: {focused}, keys heard: {keys_heard}")
-        time.sleep(0.005)
-
-
-def application_window(name):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == name and app.get_child_count() > 0:
-            window = app.get_child_at_index(0)
-            if window is not None and window.get_name() == TITLE:
-                return window
-    return None
+    return atspi_client.wait_for(what, test, fail,
+                                 lambda: f"focused: {focused}, keys heard: {keys_heard}")
 
 
 def main():
