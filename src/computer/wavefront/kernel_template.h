@@ -17,6 +17,7 @@
 // nearest half, then rounded to an integer by adding RoundAt - SnapAt in the nearest-even mode.
 #include "computer/wavefront/lane_layout.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -106,9 +107,10 @@ template <class Ops> struct TWavefront {
         if constexpr (Kind == Save || Kind == Compare) ends[Rho][C] = v[Rho][C];
     }
 
+    template <std::size_t Fields> struct TBlocks { Vec b[Fields][3][3]; };
     template <std::size_t Fields> struct TState {
-        Vec v[Fields][3][3];
-        Vec ends[Fields][3][3]; // what the last Save or Compare round left in every dot
+        TBlocks<Fields> v;
+        TBlocks<Fields> ends; // what the last Save or Compare round left in every dot
     };
 
     template <std::size_t Fields, int EdgeRho, TRound Kind, int U>
@@ -118,12 +120,18 @@ template <class Ops> struct TWavefront {
         constexpr bool ShortChains = Fields == 1 && Ops::ShortChains;
         w.step += static_cast<float>(U);
         w.oldest += static_cast<float>(U);
+#pragma GCC unroll 2
         for (std::size_t n = 0; n < Fields; ++n)
-            Visit<U, 0, EdgeRho, Kind, ShortChains>(state.v[n], state.ends[n], f[n], changed, w);
+            Visit<U, 0, EdgeRho, Kind, ShortChains>(state.v.b[n], state.ends.b[n], f[n], changed,
+                                                    w);
+#pragma GCC unroll 2
         for (std::size_t n = 0; n < Fields; ++n)
-            Visit<U, 1, EdgeRho, Kind, ShortChains>(state.v[n], state.ends[n], f[n], changed, w);
+            Visit<U, 1, EdgeRho, Kind, ShortChains>(state.v.b[n], state.ends.b[n], f[n], changed,
+                                                    w);
+#pragma GCC unroll 2
         for (std::size_t n = 0; n < Fields; ++n)
-            Visit<U, 2, EdgeRho, Kind, ShortChains>(state.v[n], state.ends[n], f[n], changed, w);
+            Visit<U, 2, EdgeRho, Kind, ShortChains>(state.v.b[n], state.ends.b[n], f[n], changed,
+                                                    w);
     }
 
     template <std::size_t Fields, int EdgeRho, TRound Kind>
@@ -133,6 +141,16 @@ template <class Ops> struct TWavefront {
         Step<Fields, EdgeRho, Kind, 1>(state, f, changed, w);
         Step<Fields, EdgeRho, Kind, 2>(state, f, changed, w);
         return changed;
+    }
+
+    // Full rounds on a copy of the blocks, which stays in registers as far as they go; the
+    // state itself, whose address the other rounds take, would go through memory every round.
+    template <std::size_t Fields, int EdgeRho>
+    static void RunFullRounds(TState<Fields>& state, const TLaneFactors* f, int64_t rounds) {
+        TState<Fields> local;
+        local.v = state.v; // Full rounds leave the ends alone
+        for (int64_t r = 0; r < rounds; ++r) RunRound<Fields, EdgeRho, Full>(local, f, TWindow{});
+        state.v = local.v;
     }
 
     // Stops early once a whole sweep changed nothing, as every later one would change nothing
@@ -148,7 +166,8 @@ template <class Ops> struct TWavefront {
         for (std::size_t n = 0; n < Fields; ++n)
             for (int rho = 0; rho < 3; ++rho)
                 for (int c = 0; c < 3; ++c)
-                    state.v[n][rho][c] = state.ends[n][rho][c] = Ops::Load(lanes[n].block[rho][c]);
+                    state.v.b[n][rho][c] = state.ends.b[n][rho][c] =
+                        Ops::Load(lanes[n].block[rho][c]);
 
         alignas(64) float offsets[3][3][16];
         for (int u = 0; u < 3; ++u)
@@ -169,10 +188,11 @@ template <class Ops> struct TWavefront {
         const auto window = [&](int64_t r) {
             return TWindow{bound(3 * r), bound(3 * r - 3 * (s - 1)), offsets};
         };
-        const auto store = [&](const Vec(&from)[Fields][3][3]) {
+        const auto store = [&](const TBlocks<Fields>& from) {
             for (std::size_t n = 0; n < Fields; ++n)
                 for (int rho = 0; rho < 3; ++rho)
-                    for (int c = 0; c < 3; ++c) Ops::Store(lanes[n].block[rho][c], from[n][rho][c]);
+                    for (int c = 0; c < 3; ++c)
+                        Ops::Store(lanes[n].block[rho][c], from.b[n][rho][c]);
         };
 
         int64_t r = 0;
@@ -182,7 +202,9 @@ template <class Ops> struct TWavefront {
         for (; r <= s - 2; ++r) {
             const int64_t phase = r % PeriodRounds;
             if (phase < PeriodRounds - ProbeRounds) {
-                RunRound<Fields, EdgeRho, Full>(state, f, window(r));
+                const int64_t full = std::min(PeriodRounds - ProbeRounds - phase, s - 1 - r);
+                RunFullRounds<Fields, EdgeRho>(state, f, full);
+                r += full - 1;
             } else if (phase == PeriodRounds - ProbeRounds) {
                 RunRound<Fields, EdgeRho, Save>(state, f, window(r));
                 quiet = 0;
