@@ -18,6 +18,7 @@ using TClock = std::chrono::steady_clock;
 // the first than that costs, AVX2 only on the larger boards. AVX-512, not yet measured, keeps
 // the pass.
 TFieldsPlan AlonePlan(TKernel kernel, int32_t size) {
+    if (size <= PackedMaxSize) return TFieldsPlan::Packed;
     constexpr int32_t Avx2OnePassFrom = 9;
     if (kernel == TKernel::Avx2 && size < Avx2OnePassFrom) return TFieldsPlan::OneAfterOther;
     return TFieldsPlan::OnePass;
@@ -46,8 +47,16 @@ bool Relax(TFieldsPlan plan, const TBoardGrid& position, int32_t size, int32_t p
     const auto one = [&](int32_t n) {
         ComputePotential(position, size, players[n], strength, *fields[n], kernel);
     };
-    if (strength < 0) plan = TFieldsPlan::OneAfterOther; // nothing to relax
+    if (strength < 0 || !PlanFits(plan, size)) plan = TFieldsPlan::OneAfterOther;
     switch (plan) {
+    case TFieldsPlan::Packed: {
+        TLaneFactors factors;
+        TFieldLanes lanes;
+        LoadPackedFields(position, size, players, factors, lanes);
+        RelaxLanes(kernel, &factors, &lanes, 1, size, int64_t{strength} + 1);
+        StorePackedFields(lanes, size, players, mover, opponent);
+        return true;
+    }
     case TFieldsPlan::OnePass: {
         // Both fields in one pass, each filling the other's gaps.
         TLaneFactors factors[2];
@@ -69,6 +78,10 @@ bool Relax(TFieldsPlan plan, const TBoardGrid& position, int32_t size, int32_t p
 }
 
 } // namespace
+
+bool PlanFits(TFieldsPlan plan, int32_t size) {
+    return plan != TFieldsPlan::Packed || size <= PackedMaxSize;
+}
 
 void RelaxBothFieldsBy(TFieldsPlan plan, const TBoardGrid& position, int32_t size, int32_t player,
                        int32_t strength, TBoardGrid& mover, TBoardGrid& opponent, TKernel kernel) {
