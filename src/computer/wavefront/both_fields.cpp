@@ -12,16 +12,37 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-// The faster plan on one thread, as whole games between computers measured it for each kernel
-// on one processor. Relaxed together, the fields run until both are settled, while apart each
-// stops when it is; the portable kernel gains more from the second field filling the gaps of
-// the first than that costs, AVX2 only on the larger boards. AVX-512, not yet measured, keeps
-// the pass.
+// The fastest plan on one thread for the kernel and board size. Packed costs one field where
+// the others cost two. Above size 5, relaxed together, the fields run until both are settled,
+// while apart each stops when it is; with AVX-512 the second field filling the gaps of the
+// first gains more than that costs, with AVX2 only on the larger boards, and the portable
+// kernel, whose registers do not hold one field, loses more than it gains in spills.
+//
+// Both fields of every move of a whole game, ms (`script/bench --benchmark_filter=/game`, one
+// processor of a 2.6 GHz AVX-512 Xeon, medians of 5 to 15 interleaved runs):
+//
+//   size                 3     4     5     6     7     8     9    10
+//   AVX-512  one pass  0.19  0.60  1.70  3.35  7.48  12.5  16.6  21.0
+//            one after 0.23  0.63  1.87  3.92  8.92  15.1  20.9  26.9
+//            packed    0.12  0.38  1.12
+//   AVX2     one pass  0.37  0.98  3.56  5.45  12.5  21.1  27.5  34.6
+//            one after 0.31  0.87  2.77  5.30  12.3  19.9  28.8  38.4
+//            packed    0.16  0.58  1.56
+//   portable one pass  0.75  2.82  8.39  13.9  31.6  53.5  68.0  91.5
+//            one after 0.68  2.02  5.83  12.2  26.7  46.1  59.5  84.7
+//            packed    0.55  1.30  3.47
 TFieldsPlan AlonePlan(TKernel kernel, int32_t size) {
-    if (size <= PackedMaxSize) return TFieldsPlan::Packed;
     constexpr int32_t Avx2OnePassFrom = 9;
-    if (kernel == TKernel::Avx2 && size < Avx2OnePassFrom) return TFieldsPlan::OneAfterOther;
-    return TFieldsPlan::OnePass;
+    if (size <= PackedMaxSize) return TFieldsPlan::Packed;
+    switch (kernel) {
+    case TKernel::Avx512:
+        return TFieldsPlan::OnePass;
+    case TKernel::Avx2:
+        return size >= Avx2OnePassFrom ? TFieldsPlan::OnePass : TFieldsPlan::OneAfterOther;
+    case TKernel::Portable:
+        break;
+    }
+    return TFieldsPlan::OneAfterOther;
 }
 
 // When the last pair of fields was done on any thread, in steady clock ticks.
@@ -92,10 +113,12 @@ void RelaxBothFieldsBy(TFieldsPlan plan, const TBoardGrid& position, int32_t siz
 
 void RelaxBothFields(const TBoardGrid& position, int32_t size, int32_t player, int32_t strength,
                      TBoardGrid& mover, TBoardGrid& opponent, TKernel kernel) {
+    const TFieldsPlan alone = AlonePlan(kernel, size);
+    // Packed fields cost one field's time on one thread, which two threads do not beat (on two
+    // processors, at sizes 3 and 5, two threads took 1 to 17% longer with every kernel).
     const bool paired =
-        strength >= 0 && HasSecondProcessor() && InARun() &&
+        alone != TFieldsPlan::Packed && strength >= 0 && HasSecondProcessor() && InARun() &&
         Relax(TFieldsPlan::TwoThreads, position, size, player, strength, mover, opponent, kernel);
-    if (!paired)
-        Relax(AlonePlan(kernel, size), position, size, player, strength, mover, opponent, kernel);
+    if (!paired) Relax(alone, position, size, player, strength, mover, opponent, kernel);
     NoteDone();
 }

@@ -12,8 +12,9 @@ enum class TFieldsPlan { OnePass, OneAfterOther, TwoThreads, Packed };
 bool PlanFits(TFieldsPlan plan, int32_t size);
 
 // The fields of the player (1 or 2) and of the opponent on one position, as ComputePotential
-// gives them. On two threads when a second processor is there and the worker is likely to take
-// its field at once; else on this thread alone, in the way faster there for the kernel.
+// gives them. Packed on boards up to size 5; on larger ones on two threads when a second
+// processor is there and the worker is likely to take its field at once, else on this thread
+// alone, in the way faster there for the kernel.
 void RelaxBothFields(const TBoardGrid& position, int32_t size, int32_t player, int32_t strength,
                      TBoardGrid& mover, TBoardGrid& opponent, TKernel kernel);
 
