@@ -72,7 +72,9 @@ template <class Ops> struct TWavefront {
         Vec dot = v[Rho][C];
         if constexpr (Edges) dot = Ops::Select(edge, Ops::Load(f.set[Rho][C]), dot);
         // Column i + 1 of class 2 is class 0 one lane group on, and row j + 1 of residue 2 is
-        // residue 0 one lane on; the lanes that wrap round are padding.
+        // residue 0 one lane on in the same group of four. The lanes that wrap round have no
+        // exchange that way: column 11 and row 11 lie beyond the last dots (i < N, j <= N), so
+        // their factors are 0 and they hand back the partner as they took it.
         Vec a = C < 2 ? v[Rho][C + 1] : Ops::NextColumn(v[Rho][0]);
         Vec b = Rho < 2 ? v[Rho + 1][C] : Ops::NextRow(v[0][C]);
 
