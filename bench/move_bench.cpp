@@ -135,7 +135,10 @@ class TTableReporter : public benchmark::ConsoleReporter {
     }
 
     void PrintPlans(const std::vector<const TKernelName*>& kernels) {
-        std::printf("\nBoth fields of a move (us), by plan\n%-32s %-10s", "case", "kernel");
+        std::printf(
+            "\nBoth fields of a move (us), by plan, beside the baseline's whole move\n%-32s "
+            "%-10s %10s",
+            "case", "kernel", "baseline");
         for (const TPlanName& p : Plans) std::printf(" %16s", p.name);
         std::printf("\n");
         for (const std::string& name : CaseOrder()) {
@@ -145,6 +148,10 @@ class TTableReporter : public benchmark::ConsoleReporter {
                 for (const TPlanName& p : Plans) any = any || Has(times, PlanWhat(p, *k));
                 if (!any) continue;
                 std::printf("%-32s %-10s", name.c_str(), k->name);
+                if (Has(times, "baseline"))
+                    std::printf(" %10.1f", times.at("baseline"));
+                else
+                    std::printf(" %10s", "");
                 for (const TPlanName& p : Plans) {
                     if (Has(times, PlanWhat(p, *k)))
                         std::printf(" %16.1f", times.at(PlanWhat(p, *k)));
