@@ -16,21 +16,22 @@ using TClock = std::chrono::steady_clock;
 // the others cost two. Above size 5, relaxed together, the fields run until both are settled,
 // while apart each stops when it is; with AVX-512 the second field filling the gaps of the
 // first gains more than that costs, with AVX2 only on the larger boards, and the portable
-// kernel, whose registers do not hold one field, loses more than it gains in spills.
+// kernel, whose registers do not hold one field, loses more than it gains in spills. Its rows
+// are SSE2 on x86-64; arm64, with twice the registers, is not measured and takes the same plan.
 //
 // Both fields of every move of a whole game, ms (`script/bench --benchmark_filter=/game`, one
-// processor of a 2.6 GHz AVX-512 Xeon, medians of 5 to 15 interleaved runs):
+// processor of a 2.6 GHz AVX-512 Xeon, medians of 7 interleaved runs, which vary by up to 20%):
 //
 //   size                 3     4     5     6     7     8     9    10
-//   AVX-512  one pass  0.19  0.60  1.70  3.35  7.48  12.5  16.6  21.0
-//            one after 0.23  0.63  1.87  3.92  8.92  15.1  20.9  26.9
-//            packed    0.12  0.38  1.12
-//   AVX2     one pass  0.37  0.98  3.56  5.45  12.5  21.1  27.5  34.6
-//            one after 0.31  0.87  2.77  5.30  12.3  19.9  28.8  38.4
-//            packed    0.16  0.58  1.56
-//   portable one pass  0.75  2.82  8.39  13.9  31.6  53.5  68.0  91.5
-//            one after 0.68  2.02  5.83  12.2  26.7  46.1  59.5  84.7
-//            packed    0.55  1.30  3.47
+//   AVX-512  one pass  0.19  0.58  1.69  3.35  7.46  12.5  16.3  20.9
+//            one after 0.22  0.64  1.87  3.91  8.94  15.3  20.8  27.1
+//            packed    0.12  0.38  1.11
+//   AVX2     one pass  0.29  0.95  2.82  5.80  13.3  21.7  27.1  34.2
+//            one after 0.29  0.86  2.42  5.19  12.1  20.6  28.1  37.9
+//            packed    0.16  0.51  1.50
+//   portable one pass  0.63  2.11  6.24  12.3  27.6  47.1  59.2  77.7
+//            one after 0.56  1.65  5.07  9.93  24.8  41.7  55.0  72.6
+//            packed    0.30  1.00  2.95
 TFieldsPlan AlonePlan(TKernel kernel, int32_t size) {
     constexpr int32_t Avx2OnePassFrom = 9;
     if (size <= PackedMaxSize) return TFieldsPlan::Packed;
