@@ -155,6 +155,22 @@ template <class Ops> struct TWavefront {
         state.v = local.v;
     }
 
+    // Compare rounds on a copy of the state in the same way, until `quiet` reaches QuietRounds;
+    // whether it did.
+    template <std::size_t Fields, int EdgeRho>
+    static bool RunCompareRounds(TState<Fields>& state, const TLaneFactors* f, int64_t rounds,
+                                 int64_t& quiet) {
+        TState<Fields> local = state;
+        bool settled = false;
+        for (int64_t r = 0; r < rounds && !settled; ++r) {
+            const Vec changed = RunRound<Fields, EdgeRho, Compare>(local, f, TWindow{});
+            quiet = Ops::Any(changed) ? 0 : quiet + 1;
+            settled = quiet == QuietRounds;
+        }
+        state = local;
+        return settled;
+    }
+
     // Stops early once a whole sweep changed nothing, as every later one would change nothing
     // either. A lane's visit in round r belongs to sweep r - k for its own k in 0 .. 11, so
     // when twelve Compare rounds in a row find every dot as the round before left it, some
@@ -211,9 +227,10 @@ template <class Ops> struct TWavefront {
                 RunRound<Fields, EdgeRho, Save>(state, f, window(r));
                 quiet = 0;
             } else {
-                const Vec changed = RunRound<Fields, EdgeRho, Compare>(state, f, window(r));
-                quiet = Ops::Any(changed) ? 0 : quiet + 1;
-                if (quiet == QuietRounds) return store(state.ends);
+                const int64_t compares = std::min(PeriodRounds - phase, s - 1 - r);
+                if (RunCompareRounds<Fields, EdgeRho>(state, f, compares, quiet))
+                    return store(state.ends);
+                r += compares - 1;
             }
         }
         for (; r <= last; ++r) RunRound<Fields, EdgeRho, Ramp>(state, f, window(r));
