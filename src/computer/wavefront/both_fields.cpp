@@ -74,9 +74,9 @@ bool Relax(TFieldsPlan plan, const TBoardGrid& position, int32_t size, int32_t p
     case TFieldsPlan::Packed: {
         TLaneFactors factors;
         TFieldLanes lanes;
-        LoadPackedFields(position, size, players, factors, lanes);
+        LoadPackedFields(position, size, players[0], players[1], factors, lanes);
         RelaxLanes(kernel, &factors, &lanes, 1, size, int64_t{strength} + 1);
-        StorePackedFields(lanes, size, players, mover, opponent);
+        StorePackedFields(lanes, size, players[0], players[1], mover, opponent);
         return true;
     }
     case TFieldsPlan::OnePass: {

@@ -79,16 +79,16 @@ void StoreLaneField(const TFieldLanes& lanes, int32_t size, bool blue, TBoardGri
     StoreColumns(lanes, size, blue, 0, potential);
 }
 
-void LoadPackedFields(const TBoardGrid& position, int32_t size, const int32_t (&players)[2],
-                      TLaneFactors& factors, TFieldLanes& lanes) {
+void LoadPackedFields(const TBoardGrid& position, int32_t size, int32_t firstPlayer,
+                      int32_t secondPlayer, TLaneFactors& factors, TFieldLanes& lanes) {
     factors = {};
     lanes = {};
-    LoadColumns(position, size, players[0] == 2, players[0], 0, factors);
-    LoadColumns(position, size, players[1] == 2, players[1], PackedColumn, factors);
+    LoadColumns(position, size, firstPlayer == 2, firstPlayer, 0, factors);
+    LoadColumns(position, size, secondPlayer == 2, secondPlayer, PackedColumn, factors);
 }
 
-void StorePackedFields(const TFieldLanes& lanes, int32_t size, const int32_t (&players)[2],
-                       TBoardGrid& first, TBoardGrid& second) {
-    StoreColumns(lanes, size, players[0] == 2, 0, first);
-    StoreColumns(lanes, size, players[1] == 2, PackedColumn, second);
+void StorePackedFields(const TFieldLanes& lanes, int32_t size, int32_t firstPlayer,
+                       int32_t secondPlayer, TBoardGrid& first, TBoardGrid& second) {
+    StoreColumns(lanes, size, firstPlayer == 2, 0, first);
+    StoreColumns(lanes, size, secondPlayer == 2, PackedColumn, second);
 }

@@ -16,8 +16,9 @@ void LoadLaneField(const TBoardGrid& position, int32_t size, bool blue, int32_t 
 void StoreLaneField(const TFieldLanes& lanes, int32_t size, bool blue, TBoardGrid& potential);
 
 // The same for the fields of two players (1 or 2) side by side in one set of lanes, on a board
-// of size up to PackedMaxSize: the first from column 0, the second from PackedColumn.
-void LoadPackedFields(const TBoardGrid& position, int32_t size, const int32_t (&players)[2],
-                      TLaneFactors& factors, TFieldLanes& lanes);
-void StorePackedFields(const TFieldLanes& lanes, int32_t size, const int32_t (&players)[2],
-                       TBoardGrid& first, TBoardGrid& second);
+// of size up to PackedMaxSize: the first player's from column 0, the second's from
+// PackedColumn.
+void LoadPackedFields(const TBoardGrid& position, int32_t size, int32_t firstPlayer,
+                      int32_t secondPlayer, TLaneFactors& factors, TFieldLanes& lanes);
+void StorePackedFields(const TFieldLanes& lanes, int32_t size, int32_t firstPlayer,
+                       int32_t secondPlayer, TBoardGrid& first, TBoardGrid& second);
