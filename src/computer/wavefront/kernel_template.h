@@ -109,6 +109,7 @@ template <class Ops> struct TWavefront {
         if constexpr (Kind == Save || Kind == Compare) ends[Rho][C] = v[Rho][C];
     }
 
+    // The nine blocks of each field.
     template <std::size_t Fields> struct TBlocks { Vec b[Fields][3][3]; };
     template <std::size_t Fields> struct TState {
         TBlocks<Fields> v;
