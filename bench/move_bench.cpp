@@ -24,24 +24,30 @@ struct TPosition {
     int32_t player;
 };
 
-// The initial position and three from a self-play game at the default strength, at a quarter,
-// half and three quarters of its moves.
-std::vector<TPosition> Positions(int32_t size) {
-    std::vector<TPosition> positions(1);
-    positions[0].name = "initial";
-    InitBoard(positions[0].board, size);
-    positions[0].player = 1;
+// Every position of the first self-play game at the default strength, before each move.
+std::vector<TPosition> GamePositions(int32_t size) {
     uint32_t state = 0;
     const TSelfPlayGame game = PlaySelfGame(size, DefaultStrength, state);
-    const size_t count = game.moves.size();
-    for (const size_t played : {count / 4, count / 2, 3 * count / 4}) {
-        TPosition p{"move" + std::to_string(played), {}, 1};
-        InitBoard(p.board, size);
-        for (size_t m = 0; m < played; ++m) {
-            Cell(p.board, game.moves[m]) = p.player;
-            p.player = Opponent(p.player);
-        }
+    std::vector<TPosition> positions;
+    TPosition p{"", {}, 1};
+    InitBoard(p.board, size);
+    for (const TGridPoint move : game.moves) {
         positions.push_back(p);
+        Cell(p.board, move) = p.player;
+        p.player = Opponent(p.player);
+    }
+    return positions;
+}
+
+// The initial position and three from that game, at a quarter, half and three quarters of its
+// moves.
+std::vector<TPosition> Positions(int32_t size) {
+    const std::vector<TPosition> game = GamePositions(size);
+    std::vector<TPosition> positions;
+    const size_t count = game.size();
+    for (const size_t played : {size_t{0}, count / 4, count / 2, 3 * count / 4}) {
+        positions.push_back(game[played]);
+        positions.back().name = played == 0 ? "initial" : "move" + std::to_string(played);
     }
     return positions;
 }
@@ -59,7 +65,8 @@ struct TPlanName {
 };
 constexpr TPlanName Plans[] = {{TFieldsPlan::OnePass, "one-pass"},
                                {TFieldsPlan::OneAfterOther, "one-after-other"},
-                               {TFieldsPlan::TwoThreads, "two-threads"}};
+                               {TFieldsPlan::TwoThreads, "two-threads"},
+                               {TFieldsPlan::Packed, "packed"}};
 
 // The cases in the order they were registered, which the tables keep.
 std::vector<std::string>& CaseOrder() {
@@ -128,7 +135,10 @@ class TTableReporter : public benchmark::ConsoleReporter {
     }
 
     void PrintPlans(const std::vector<const TKernelName*>& kernels) {
-        std::printf("\nBoth fields of a move (us), by plan\n%-32s %-10s", "case", "kernel");
+        std::printf(
+            "\nBoth fields of a move (us), by plan, beside the baseline's whole move\n%-32s "
+            "%-10s %10s",
+            "case", "kernel", "baseline");
         for (const TPlanName& p : Plans) std::printf(" %16s", p.name);
         std::printf("\n");
         for (const std::string& name : CaseOrder()) {
@@ -138,6 +148,10 @@ class TTableReporter : public benchmark::ConsoleReporter {
                 for (const TPlanName& p : Plans) any = any || Has(times, PlanWhat(p, *k));
                 if (!any) continue;
                 std::printf("%-32s %-10s", name.c_str(), k->name);
+                if (Has(times, "baseline"))
+                    std::printf(" %10.1f", times.at("baseline"));
+                else
+                    std::printf(" %10s", "");
                 for (const TPlanName& p : Plans) {
                     if (Has(times, PlanWhat(p, *k)))
                         std::printf(" %16.1f", times.at(PlanWhat(p, *k)));
@@ -179,6 +193,7 @@ void RegisterCase(int32_t size, const TPosition& p, int32_t strength) {
         });
         if (strength != DefaultStrength) continue;
         for (const TPlanName& plan : Plans) {
+            if (!PlanFits(plan.plan, size)) continue;
             Register(std::string(plan.name) + ":" + k.name, name, [=] {
                 TBoardGrid mover;
                 TBoardGrid opponent;
@@ -191,12 +206,37 @@ void RegisterCase(int32_t size, const TPosition& p, int32_t strength) {
     }
 }
 
+// Both fields of every move of a whole game by each plan, as a game on this thread alone
+// spends them: what the plan chosen for each kernel and size rests on.
+void RegisterGame(int32_t size) {
+    char name[64];
+    std::snprintf(name, sizeof name, "size:%d/strength:%d/game", size, DefaultStrength);
+    const std::vector<TPosition> positions = GamePositions(size);
+    for (const TKernelName& k : Kernels) {
+        if (!KernelSupported(k.kernel)) continue;
+        for (const TPlanName& plan : Plans) {
+            if (!PlanFits(plan.plan, size) || plan.plan == TFieldsPlan::TwoThreads) continue;
+            Register(std::string(plan.name) + ":" + k.name, name, [=] {
+                TBoardGrid mover;
+                TBoardGrid opponent;
+                for (const TPosition& p : positions) {
+                    RelaxBothFieldsBy(plan.plan, p.board, size, p.player, DefaultStrength, mover,
+                                      opponent, k.kernel);
+                    benchmark::DoNotOptimize(mover);
+                    benchmark::DoNotOptimize(opponent);
+                }
+            });
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     for (const int32_t size : {3, 5, 7, 10})
         for (const TPosition& p : Positions(size))
             for (const int32_t strength : {500, 2500, 4000}) RegisterCase(size, p, strength);
+    for (int32_t size = MinBoardSize; size <= MaxBoardSize; ++size) RegisterGame(size);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TTableReporter reporter;

@@ -160,7 +160,8 @@ std::string PlansDifference(const TPosition& p, int32_t strength, TKernel kernel
                             const TMoveView& want) {
     for (const auto& [plan, name] : {std::pair{TFieldsPlan::OnePass, "one pass: "},
                                      std::pair{TFieldsPlan::OneAfterOther, "one after other: "},
-                                     std::pair{TFieldsPlan::TwoThreads, "two threads: "}}) {
+                                     std::pair{TFieldsPlan::TwoThreads, "two threads: "},
+                                     std::pair{TFieldsPlan::Packed, "packed: "}}) {
         TMoveView got = want;
         RelaxBothFieldsBy(plan, p.board, p.size, p.player, strength, got.mover, got.opponent,
                           kernel);

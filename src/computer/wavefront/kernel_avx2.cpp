@@ -44,7 +44,7 @@ struct TAvx2 {
     static Vec LessEqual(Vec a, Vec b) {
         return {_mm256_cmp_ps(a.lo, b.lo, _CMP_LE_OQ), _mm256_cmp_ps(a.hi, b.hi, _CMP_LE_OQ)};
     }
-    // Lane l takes lane l + 4, l - 4, l + 1 or l - 1, round the 16.
+    // Lane l takes lane l + 4 or l - 4 round the 16.
     static Vec NextColumn(Vec a) {
         return {_mm256_permute2f128_ps(a.lo, a.hi, 0x21), _mm256_permute2f128_ps(a.hi, a.lo, 0x21)};
     }
@@ -52,17 +52,15 @@ struct TAvx2 {
         const Vec next = NextColumn(a);
         return {next.hi, next.lo};
     }
+    // Lane 4q + k takes lane 4q + (k + 1) % 4 or 4q + (k + 3) % 4: a shuffle within each 128
+    // bits.
     static Vec NextRow(Vec a) {
-        const __m256i next = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 0);
-        const __m256 lo = _mm256_permutevar8x32_ps(a.lo, next);
-        const __m256 hi = _mm256_permutevar8x32_ps(a.hi, next);
-        return {_mm256_blend_ps(lo, hi, 0x80), _mm256_blend_ps(hi, lo, 0x80)};
+        constexpr int Next = _MM_SHUFFLE(0, 3, 2, 1);
+        return {_mm256_permute_ps(a.lo, Next), _mm256_permute_ps(a.hi, Next)};
     }
     static Vec PreviousRow(Vec a) {
-        const __m256i previous = _mm256_setr_epi32(7, 0, 1, 2, 3, 4, 5, 6);
-        const __m256 lo = _mm256_permutevar8x32_ps(a.lo, previous);
-        const __m256 hi = _mm256_permutevar8x32_ps(a.hi, previous);
-        return {_mm256_blend_ps(lo, hi, 0x01), _mm256_blend_ps(hi, lo, 0x01)};
+        constexpr int Previous = _MM_SHUFFLE(2, 1, 0, 3);
+        return {_mm256_permute_ps(a.lo, Previous), _mm256_permute_ps(a.hi, Previous)};
     }
 };
 

@@ -40,8 +40,13 @@ struct TAvx512 {
     }
     static Vec NextColumn(Vec a) { return Rotate<4>(a); }
     static Vec PreviousColumn(Vec a) { return Rotate<12>(a); }
-    static Vec NextRow(Vec a) { return Rotate<1>(a); }
-    static Vec PreviousRow(Vec a) { return Rotate<15>(a); }
+    // Lane 4q + k takes lane 4q + (k + 1) % 4 or 4q + (k + 3) % 4: a shuffle within each 128
+    // bits, quicker than one across them (masked too).
+    template <int Order> static Vec Turn(Vec a) {
+        return _mm512_mask_permute_ps(a, 0xFFFF, a, Order);
+    }
+    static Vec NextRow(Vec a) { return Turn<_MM_SHUFFLE(0, 3, 2, 1)>(a); }
+    static Vec PreviousRow(Vec a) { return Turn<_MM_SHUFFLE(2, 1, 0, 3)>(a); }
 };
 
 } // namespace

@@ -85,16 +85,15 @@ struct TPortable {
     // Lane l takes lane l + 4 or l - 4 round the 16: whole parts move.
     static Vec NextColumn(Vec a) { return {{a.p[1], a.p[2], a.p[3], a.p[0]}}; }
     static Vec PreviousColumn(Vec a) { return {{a.p[3], a.p[0], a.p[1], a.p[2]}}; }
-    // Lane l takes lane l + 1 or l - 1 round the 16: each part shifts in a lane of its
-    // neighbour.
+    // Lane 4q + k takes lane 4q + (k + 1) % 4 or 4q + (k + 3) % 4: each part turns round on
+    // itself.
     static Vec NextRow(Vec a) {
-        return Each(a, NextColumn(a),
-                    [](Part x, Part next) { return __builtin_shufflevector(x, next, 1, 2, 3, 4); });
+        const auto next = [](Part x) { return __builtin_shufflevector(x, x, 1, 2, 3, 0); };
+        return {{next(a.p[0]), next(a.p[1]), next(a.p[2]), next(a.p[3])}};
     }
     static Vec PreviousRow(Vec a) {
-        return Each(PreviousColumn(a), a, [](Part previous, Part x) {
-            return __builtin_shufflevector(previous, x, 3, 4, 5, 6);
-        });
+        const auto previous = [](Part x) { return __builtin_shufflevector(x, x, 3, 0, 1, 2); };
+        return {{previous(a.p[0]), previous(a.p[1]), previous(a.p[2]), previous(a.p[3])}};
     }
 };
 

@@ -17,6 +17,7 @@
 // nearest half, then rounded to an integer by adding RoundAt - SnapAt in the nearest-even mode.
 #include "computer/wavefront/lane_layout.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -71,7 +72,9 @@ template <class Ops> struct TWavefront {
         Vec dot = v[Rho][C];
         if constexpr (Edges) dot = Ops::Select(edge, Ops::Load(f.set[Rho][C]), dot);
         // Column i + 1 of class 2 is class 0 one lane group on, and row j + 1 of residue 2 is
-        // residue 0 one lane on; the lanes that wrap round are padding.
+        // residue 0 one lane on in the same group of four. The lanes that wrap round have no
+        // exchange that way: column 11 and row 11 lie beyond the last dots (i < N, j <= N), so
+        // their factors are 0 and they hand back the partner as they took it.
         Vec a = C < 2 ? v[Rho][C + 1] : Ops::NextColumn(v[Rho][0]);
         Vec b = Rho < 2 ? v[Rho + 1][C] : Ops::NextRow(v[0][C]);
 
@@ -106,9 +109,11 @@ template <class Ops> struct TWavefront {
         if constexpr (Kind == Save || Kind == Compare) ends[Rho][C] = v[Rho][C];
     }
 
+    // The nine blocks of each field.
+    template <std::size_t Fields> struct TBlocks { Vec b[Fields][3][3]; };
     template <std::size_t Fields> struct TState {
-        Vec v[Fields][3][3];
-        Vec ends[Fields][3][3]; // what the last Save or Compare round left in every dot
+        TBlocks<Fields> v;
+        TBlocks<Fields> ends; // what the last Save or Compare round left in every dot
     };
 
     template <std::size_t Fields, int EdgeRho, TRound Kind, int U>
@@ -118,12 +123,18 @@ template <class Ops> struct TWavefront {
         constexpr bool ShortChains = Fields == 1 && Ops::ShortChains;
         w.step += static_cast<float>(U);
         w.oldest += static_cast<float>(U);
+#pragma GCC unroll 2
         for (std::size_t n = 0; n < Fields; ++n)
-            Visit<U, 0, EdgeRho, Kind, ShortChains>(state.v[n], state.ends[n], f[n], changed, w);
+            Visit<U, 0, EdgeRho, Kind, ShortChains>(state.v.b[n], state.ends.b[n], f[n], changed,
+                                                    w);
+#pragma GCC unroll 2
         for (std::size_t n = 0; n < Fields; ++n)
-            Visit<U, 1, EdgeRho, Kind, ShortChains>(state.v[n], state.ends[n], f[n], changed, w);
+            Visit<U, 1, EdgeRho, Kind, ShortChains>(state.v.b[n], state.ends.b[n], f[n], changed,
+                                                    w);
+#pragma GCC unroll 2
         for (std::size_t n = 0; n < Fields; ++n)
-            Visit<U, 2, EdgeRho, Kind, ShortChains>(state.v[n], state.ends[n], f[n], changed, w);
+            Visit<U, 2, EdgeRho, Kind, ShortChains>(state.v.b[n], state.ends.b[n], f[n], changed,
+                                                    w);
     }
 
     template <std::size_t Fields, int EdgeRho, TRound Kind>
@@ -133,6 +144,32 @@ template <class Ops> struct TWavefront {
         Step<Fields, EdgeRho, Kind, 1>(state, f, changed, w);
         Step<Fields, EdgeRho, Kind, 2>(state, f, changed, w);
         return changed;
+    }
+
+    // Full rounds on a copy of the blocks, which stays in registers as far as they go; the
+    // state itself, whose address the other rounds take, would go through memory every round.
+    template <std::size_t Fields, int EdgeRho>
+    static void RunFullRounds(TState<Fields>& state, const TLaneFactors* f, int64_t rounds) {
+        TState<Fields> local;
+        local.v = state.v; // Full rounds leave the ends alone
+        for (int64_t r = 0; r < rounds; ++r) RunRound<Fields, EdgeRho, Full>(local, f, TWindow{});
+        state.v = local.v;
+    }
+
+    // Compare rounds on a copy of the state in the same way, until `quiet` reaches QuietRounds;
+    // whether it did.
+    template <std::size_t Fields, int EdgeRho>
+    static bool RunCompareRounds(TState<Fields>& state, const TLaneFactors* f, int64_t rounds,
+                                 int64_t& quiet) {
+        TState<Fields> local = state;
+        bool settled = false;
+        for (int64_t r = 0; r < rounds && !settled; ++r) {
+            const Vec changed = RunRound<Fields, EdgeRho, Compare>(local, f, TWindow{});
+            quiet = Ops::Any(changed) ? 0 : quiet + 1;
+            settled = quiet == QuietRounds;
+        }
+        state = local;
+        return settled;
     }
 
     // Stops early once a whole sweep changed nothing, as every later one would change nothing
@@ -148,7 +185,8 @@ template <class Ops> struct TWavefront {
         for (std::size_t n = 0; n < Fields; ++n)
             for (int rho = 0; rho < 3; ++rho)
                 for (int c = 0; c < 3; ++c)
-                    state.v[n][rho][c] = state.ends[n][rho][c] = Ops::Load(lanes[n].block[rho][c]);
+                    state.v.b[n][rho][c] = state.ends.b[n][rho][c] =
+                        Ops::Load(lanes[n].block[rho][c]);
 
         alignas(64) float offsets[3][3][16];
         for (int u = 0; u < 3; ++u)
@@ -169,10 +207,11 @@ template <class Ops> struct TWavefront {
         const auto window = [&](int64_t r) {
             return TWindow{bound(3 * r), bound(3 * r - 3 * (s - 1)), offsets};
         };
-        const auto store = [&](const Vec(&from)[Fields][3][3]) {
+        const auto store = [&](const TBlocks<Fields>& from) {
             for (std::size_t n = 0; n < Fields; ++n)
                 for (int rho = 0; rho < 3; ++rho)
-                    for (int c = 0; c < 3; ++c) Ops::Store(lanes[n].block[rho][c], from[n][rho][c]);
+                    for (int c = 0; c < 3; ++c)
+                        Ops::Store(lanes[n].block[rho][c], from.b[n][rho][c]);
         };
 
         int64_t r = 0;
@@ -182,14 +221,17 @@ template <class Ops> struct TWavefront {
         for (; r <= s - 2; ++r) {
             const int64_t phase = r % PeriodRounds;
             if (phase < PeriodRounds - ProbeRounds) {
-                RunRound<Fields, EdgeRho, Full>(state, f, window(r));
+                const int64_t full = std::min(PeriodRounds - ProbeRounds - phase, s - 1 - r);
+                RunFullRounds<Fields, EdgeRho>(state, f, full);
+                r += full - 1;
             } else if (phase == PeriodRounds - ProbeRounds) {
                 RunRound<Fields, EdgeRho, Save>(state, f, window(r));
                 quiet = 0;
             } else {
-                const Vec changed = RunRound<Fields, EdgeRho, Compare>(state, f, window(r));
-                quiet = Ops::Any(changed) ? 0 : quiet + 1;
-                if (quiet == QuietRounds) return store(state.ends);
+                const int64_t compares = std::min(PeriodRounds - phase, s - 1 - r);
+                if (RunCompareRounds<Fields, EdgeRho>(state, f, compares, quiet))
+                    return store(state.ends);
+                r += compares - 1;
             }
         }
         for (; r <= last; ++r) RunRound<Fields, EdgeRho, Ramp>(state, f, window(r));

@@ -8,6 +8,14 @@
 // edges and j steps from the low goal edge; i = N and j = N + 1 are the margin partners, the
 // rest up to 11 is padding that never moves. Block [rho][c] lane 4q + k holds the dot
 // (i = 3q + c, j = 3k + rho), so the visits of one step of the wavefront fill whole blocks.
+constexpr int32_t LaneColumns = 12; // i = 0 .. 11
+
+// A field takes the columns i = 0 .. N. On boards up to PackedMaxSize two fields fit side by
+// side, the second from column PackedColumn: the factors of the columns from N to
+// PackedColumn are 0, so the two never exchange and relax in one run as one field would.
+constexpr int32_t PackedColumn = LaneColumns / 2;
+constexpr int32_t PackedMaxSize = PackedColumn - 1;
+
 struct alignas(64) TFieldLanes {
     float block[3][3][16];
 };

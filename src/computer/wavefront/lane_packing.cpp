@@ -3,6 +3,7 @@
 #include "rules/player_axes.h"
 
 #include <bit>
+#include <cstddef>
 
 namespace {
 
@@ -11,26 +12,27 @@ TGridPoint Dot(int32_t i, int32_t j, bool blue) {
     return PlayerPoint(blue, 2 * i + 1, 2 * j);
 }
 
-} // namespace
-
-float FreeShare(int32_t size) {
-    return 1.0f / static_cast<float>(10 * size);
+// Where the lanes hold dot (i, j) of a field whose column 0 is column `first` of the lanes:
+// block [rho][c], lane 4q + k, for column i + first = 3q + c and j = 3k + rho.
+struct TLanePlace {
+    std::size_t rho, c, lane;
+};
+TLanePlace Place(int32_t i, int32_t j, int32_t first) {
+    const int32_t column = i + first;
+    return {static_cast<std::size_t>(j % 3), static_cast<std::size_t>(column % 3),
+            static_cast<std::size_t>(4 * (column / 3) + j / 3)};
 }
 
-void LoadLaneField(const TBoardGrid& position, int32_t size, bool blue, int32_t own,
-                   TLaneFactors& factors, TFieldLanes& lanes) {
-    factors = {};
-    lanes = {};
+// The factors of the field's dots from column `first` on, over lanes cleared before.
+void LoadColumns(const TBoardGrid& position, int32_t size, bool blue, int32_t own, int32_t first,
+                 TLaneFactors& factors) {
     const float freeShare = FreeShare(size);
     const auto share = [&](int32_t crossing, bool free) {
         return free ? freeShare : crossing == own ? 0.5f : 0.0f;
     };
     for (int32_t i = 0; i < size; ++i) {
         for (int32_t j = 0; j <= size; ++j) {
-            const auto rho = static_cast<std::size_t>(j % 3);
-            const auto c = static_cast<std::size_t>(i % 3);
-            // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): a lane number, below 16
-            const auto lane = static_cast<std::size_t>(4 * (i / 3) + j / 3);
+            const auto [rho, c, lane] = Place(i, j, first);
             // The crossings on the way to the dot's across and forward partners.
             const int32_t a = Cell(position, PlayerPoint(blue, 2 * i + 2, 2 * j));
             const int32_t f = Cell(position, PlayerPoint(blue, 2 * i + 1, 2 * j + 1));
@@ -46,18 +48,47 @@ void LoadLaneField(const TBoardGrid& position, int32_t size, bool blue, int32_t 
     }
 }
 
-void StoreLaneField(const TFieldLanes& lanes, int32_t size, bool blue, TBoardGrid& potential) {
+// The dots and margin partners (i up to N, j up to N + 1) of the field from column `first`,
+// and 0 in the other cells 0 .. 2N + 2 of potential.
+void StoreColumns(const TFieldLanes& lanes, int32_t size, bool blue, int32_t first,
+                  TBoardGrid& potential) {
     for (int32_t x = 0; x <= 2 * size + 2; ++x)
         for (int32_t y = 0; y <= 2 * size + 2; ++y) Cell(potential, x, y) = 0;
-    for (int32_t rho = 0; rho < 3; ++rho) {
-        for (int32_t c = 0; c < 3; ++c) {
-            for (int32_t lane = 0; lane < 16; ++lane) {
-                const int32_t i = 3 * (lane / 4) + c;
-                const int32_t j = 3 * (lane % 4) + rho;
-                if (i <= size && j <= size + 1)
-                    Cell(potential, Dot(i, j, blue)) =
-                        static_cast<int32_t>(lanes.block[rho][c][lane]);
-            }
+    for (int32_t i = 0; i <= size; ++i) {
+        for (int32_t j = 0; j <= size + 1; ++j) {
+            const auto [rho, c, lane] = Place(i, j, first);
+            Cell(potential, Dot(i, j, blue)) = static_cast<int32_t>(lanes.block[rho][c][lane]);
         }
     }
+}
+
+} // namespace
+
+float FreeShare(int32_t size) {
+    return 1.0f / static_cast<float>(10 * size);
+}
+
+void LoadLaneField(const TBoardGrid& position, int32_t size, bool blue, int32_t own,
+                   TLaneFactors& factors, TFieldLanes& lanes) {
+    factors = {};
+    lanes = {};
+    LoadColumns(position, size, blue, own, 0, factors);
+}
+
+void StoreLaneField(const TFieldLanes& lanes, int32_t size, bool blue, TBoardGrid& potential) {
+    StoreColumns(lanes, size, blue, 0, potential);
+}
+
+void LoadPackedFields(const TBoardGrid& position, int32_t size, int32_t firstPlayer,
+                      int32_t secondPlayer, TLaneFactors& factors, TFieldLanes& lanes) {
+    factors = {};
+    lanes = {};
+    LoadColumns(position, size, firstPlayer == 2, firstPlayer, 0, factors);
+    LoadColumns(position, size, secondPlayer == 2, secondPlayer, PackedColumn, factors);
+}
+
+void StorePackedFields(const TFieldLanes& lanes, int32_t size, int32_t firstPlayer,
+                       int32_t secondPlayer, TBoardGrid& first, TBoardGrid& second) {
+    StoreColumns(lanes, size, firstPlayer == 2, 0, first);
+    StoreColumns(lanes, size, secondPlayer == 2, PackedColumn, second);
 }

@@ -14,3 +14,11 @@ void LoadLaneField(const TBoardGrid& position, int32_t size, bool blue, int32_t 
 // Writes the field into the cells 0 .. 2N + 2 of potential: the dots and margin partners from
 // the lanes, 0 elsewhere.
 void StoreLaneField(const TFieldLanes& lanes, int32_t size, bool blue, TBoardGrid& potential);
+
+// The same for the fields of two players (1 or 2) side by side in one set of lanes, on a board
+// of size up to PackedMaxSize: the first player's from column 0, the second's from
+// PackedColumn.
+void LoadPackedFields(const TBoardGrid& position, int32_t size, int32_t firstPlayer,
+                      int32_t secondPlayer, TLaneFactors& factors, TFieldLanes& lanes);
+void StorePackedFields(const TFieldLanes& lanes, int32_t size, int32_t firstPlayer,
+                       int32_t secondPlayer, TBoardGrid& first, TBoardGrid& second);
