@@ -323,6 +323,10 @@ void TMainWindow::Hinted(TGridPoint hint) {
     PointerMoved(ToPixel(hint));
 }
 
+void TMainWindow::PressRefused() {
+    narrator_.PressRefused();
+}
+
 void TMainWindow::CommandDone() {
     narrator_.CommandDone();
 }
@@ -357,6 +361,11 @@ void TMainWindow::BoardPressed() {
 // goes to the cursor's crossing even when the pointer has moved elsewhere since.
 void TMainWindow::BoardKeyPressed(int key) {
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Turn control refuses the press and says why.
+        if (turns_.ComputerPlaysNext()) {
+            BoardPressed();
+            return;
+        }
         if (Game().InProgress() && hovered_ != keyCursor_.at) PointerMoved(ToPixel(keyCursor_.at));
         narrator_.PressKey(keyCursor_.at, hovered_.has_value());
         BoardPressed();

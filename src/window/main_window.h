@@ -87,6 +87,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     void Won(int32_t winner) override;
     void TakenBack(const std::vector<TGridPoint>& moves) override;
     void Hinted(TGridPoint hint) override;
+    void PressRefused() override;
     void CommandDone() override;
     void Closed() override;
 

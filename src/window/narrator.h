@@ -46,6 +46,8 @@ class TNarrator {
     // An arrow key with no game in progress, or at the edge of the board.
     void NoGame();
     void AtEdge();
+    // A press while the computer is to move, which played nothing.
+    void PressRefused();
 
     // Describes the game as it stands now.
     void Describe();

@@ -229,3 +229,7 @@ QString NoGameNews() {
 QString EdgeNews() {
     return QStringLiteral("Bord du plateau.");
 }
+
+QString ComputerToMoveNews() {
+    return QStringLiteral("Au tour de l'ordinateur.");
+}

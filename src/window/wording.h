@@ -96,3 +96,5 @@ QString RefusedPressNews(const TBoardGrid& board, TGridPoint crossing);
 // Why a key on the board does nothing: no game under way, or an arrow at the edge.
 QString NoGameNews();
 QString EdgeNews();
+// Why a press on the board plays nothing while the computer is to move.
+QString ComputerToMoveNews();

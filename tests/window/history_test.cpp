@@ -73,6 +73,13 @@ QStringList EnabledEntries(TMainWindow& window) {
     return entries;
 }
 
+TGridPoint FirstFree(const TGame& game) {
+    for (int32_t y = 0; y <= 2 * game.Size(); ++y)
+        for (int32_t x = 0; x <= 2 * game.Size(); ++x)
+            if (game.IsFree({x, y})) return {x, y};
+    return {};
+}
+
 // Opens the strip's menu with the right button over the control, as the toolkit does.
 void RightClick(QWidget& control) {
     const QPoint at = control.rect().center();
@@ -135,6 +142,30 @@ class THistoryTest : public QObject {
 
         game.Click(mine);
         QCOMPARE(played.Moves(), (std::vector<TGridPoint>{mine, answer}));
+    }
+
+    // With the computer as player 1: it opens, the person moves, and two take-backs return to
+    // the person's move after the opening, not before it: the second is greyed and does nothing.
+    void takeBackStopsAfterTheComputersOpening() {
+        TShownGame game;
+        QVERIFY(game.active);
+        game.window.ComputerBox(1).setChecked(true);
+        game.window.ComputerBox(2).setChecked(false);
+        game.window.SizeEdit().setValue(6);
+        game.window.StartNewGame();
+        const std::vector<TGridPoint> opening = game.window.Game().Moves();
+        QCOMPARE(opening.size(), 1u);
+        QVERIFY(!game.window.Turns().CanTakeBack());
+        game.Click(FirstFree(game.window.Game()));
+        game.window.NewGameButton().setFocus();
+        game.Press(TakeBackKey);
+        game.Press(TakeBackKey);
+        QCOMPARE(game.window.Game().Moves(), opening);
+        QCOMPARE(game.window.Game().PlayerToMove(), 2);
+        QVERIFY(game.window.BoardPicture() == Drawing(game.window.Game().Board(), 6));
+        RightClick(game.window.SettingsBox());
+        QCOMPARE(EnabledEntries(game.window), (QStringList{RedoEntry(), HintEntry()}));
+        game.window.SettingsMenu().close();
     }
 
     void takeBackAWinAndPlayItAgain_data() {
