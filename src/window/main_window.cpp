@@ -57,6 +57,8 @@ constexpr QKeyCombination TakeBackKey(Qt::CTRL | Qt::Key_Z);
 constexpr QKeyCombination RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 constexpr QKeyCombination OtherRedoKey(Qt::CTRL | Qt::Key_Y);
 constexpr QKeyCombination HintKey(Qt::Key_H);
+constexpr QKeyCombination NewGameKey(Qt::CTRL | Qt::Key_N);
+constexpr QKeyCombination QuitKey(Qt::CTRL | Qt::Key_Q);
 
 QKeySequence SequenceOf(const QKeyEvent& event) {
     return {event.keyCombination()};
@@ -75,6 +77,7 @@ TMainWindow::TMainWindow(QWidget* parent)
     BuildPlayers();
     ConnectControls();
     BuildHistoryCommands();
+    BuildGameCommands();
     boardView_.CreatePicture();
     narrator_.Describe();
     CentreOnScreen(*this);
@@ -182,6 +185,7 @@ void TMainWindow::ConnectControls() {
     connect(&strengthSlider_, &QSlider::valueChanged, this,
             [this](int strength) { turns_.SetStrength(strength); });
     connect(&boardView_, &TBoardView::PointerMoved, this, &TMainWindow::PointerMoved);
+    connect(&boardView_, &TBoardView::PointerLeft, this, &TMainWindow::PointerLeft);
     connect(&boardView_, &TBoardView::Pressed, this, &TMainWindow::BoardPressed);
     connect(&boardView_, &TBoardView::KeyPressed, this, &TMainWindow::BoardKeyPressed);
 }
@@ -222,10 +226,41 @@ void TMainWindow::BuildHistoryCommands() {
     sizeEdit_.installEventFilter(this);
 }
 
+// A new game and quitting, from anywhere in the window too, listed after the moves' commands.
+void TMainWindow::BuildGameCommands() {
+    settingsMenu_.addSeparator();
+    newGameEntry_.setText(NewGameCaption());
+    newGameEntry_.setShortcut(NewGameKey);
+    quitEntry_.setText(QuitEntry());
+    quitEntry_.setShortcut(QuitKey);
+    for (QAction* entry : {&newGameEntry_, &quitEntry_}) {
+        entry->setShortcutContext(Qt::WidgetShortcut);
+        settingsMenu_.addAction(entry);
+    }
+    connect(&newGameEntry_, &QAction::triggered, this, &TMainWindow::NewGameCommand);
+    connect(&quitEntry_, &QAction::triggered, this, &TMainWindow::QuitCommand);
+    newGameKey_.setKey(NewGameKey);
+    quitKey_.setKey(QuitKey);
+    for (QShortcut* key : {&newGameKey_, &quitKey_}) key->setContext(Qt::WindowShortcut);
+    connect(&newGameKey_, &QShortcut::activated, this, &TMainWindow::NewGameCommand);
+    connect(&quitKey_, &QShortcut::activated, this, &TMainWindow::QuitCommand);
+}
+
+void TMainWindow::NewGameCommand() {
+    if (!turns_.Running()) StartNewGame();
+}
+
+// As the close box does.
+void TMainWindow::QuitCommand() {
+    if (!turns_.Running()) close();
+}
+
 void TMainWindow::ShowSettingsMenu(QPoint pixel) {
     takeBackEntry_.setEnabled(turns_.CanTakeBack());
     redoEntry_.setEnabled(turns_.CanRedo());
     hintEntry_.setEnabled(turns_.CanHint());
+    newGameEntry_.setEnabled(!turns_.Running());
+    quitEntry_.setEnabled(!turns_.Running());
     settingsMenu_.popup(pixel);
 }
 
@@ -279,6 +314,7 @@ void TMainWindow::GameStarted() {
     ShowPlayerToMove();
     // A crossing hovered on the previous board may lie outside this one.
     hovered_.reset();
+    boardView_.ShowHintMark(std::nullopt);
     boardView_.DrawBoard(Game().Board(), Game().Size());
     keyCursor_ = CentreCursor(Game().Size());
     PlaceKeyCursor();
@@ -287,6 +323,7 @@ void TMainWindow::GameStarted() {
 
 void TMainWindow::LinkPlaced(int32_t player, TGridPoint point) {
     narrator_.LinkPlaced(player, point);
+    boardView_.ShowHintMark(std::nullopt);
     boardView_.DrawLink(point, player);
 }
 
@@ -305,6 +342,7 @@ void TMainWindow::Won(int32_t winner) {
 // The position comes back whole, and the pointer hovers again where it rests, as it did there.
 void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
     ShowPlayerToMove();
+    boardView_.ShowHintMark(std::nullopt);
     boardView_.DrawBoard(Game().Board(), Game().Size());
     // Said where the cursor stands once the pointer hovers again, and before the view repaints.
     std::optional<TGridPoint> rehovered;
@@ -317,6 +355,7 @@ void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
 // The board view takes the focus, so that Space or Enter plays the hint.
 void TMainWindow::Hinted(TGridPoint hint) {
     keyCursor_ = CursorOn(hint);
+    boardView_.ShowHintMark(ToPixel(hint));
     boardView_.setFocus(Qt::ShortcutFocusReason);
     PlaceKeyCursor();
     narrator_.Hinted(hint);
@@ -349,6 +388,14 @@ void TMainWindow::PointerMoved(QPoint pixel) {
     if (keyCursor_.at != crossing) MoveKeyCursor(CursorOn(crossing));
     const auto [first, second] = LinkEnds(crossing, Game().PlayerToMove());
     boardView_.ShowPreview(TBoardView::TLine{ToPixel(first), ToPixel(second)});
+    boardView_.RepaintChanged();
+}
+
+// The preview goes with the pointer; the pointer hovers nothing until it comes back.
+void TMainWindow::PointerLeft() {
+    lastPointer_.reset();
+    hovered_.reset();
+    boardView_.ShowPreview(std::nullopt);
     boardView_.RepaintChanged();
 }
 

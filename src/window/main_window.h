@@ -37,6 +37,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     // pixels, a press of any button there, a key of the board view.
     void StartNewGame();
     void PointerMoved(QPoint pixel);
+    void PointerLeft();
     void BoardPressed();
     void BoardKeyPressed(int key);
 
@@ -62,7 +63,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     QLabel& PlayerLabel(int32_t player);
     TBoardView& BoardView() { return boardView_; }
     QGroupBox& SettingsBox() { return settingsBox_; }
-    // The settings strip's menu and its entries: take back, play again, hint.
+    // The settings strip's menu and its entries: take back, play again, hint, a new game and
+    // quitting.
     QMenu& SettingsMenu() { return settingsMenu_; }
     const QCheckBox& ComputerBox(int32_t player) const;
     const QLabel& PlayerLabel(int32_t player) const;
@@ -78,6 +80,10 @@ class TMainWindow : public QWidget, private TTurnListener {
     void BuildPlayers();
     void ConnectControls();
     void BuildHistoryCommands();
+    void BuildGameCommands();
+    // Ctrl+N and Ctrl+Q: neither acts while turn control runs.
+    void NewGameCommand();
+    void QuitCommand();
     void ShowSettingsMenu(QPoint pixel);
 
     // What turn control reports, shown.
@@ -125,8 +131,12 @@ class TMainWindow : public QWidget, private TTurnListener {
     QAction takeBackEntry_{&settingsMenu_};
     QAction redoEntry_{&settingsMenu_};
     QAction hintEntry_{&settingsMenu_};
+    QAction newGameEntry_{&settingsMenu_};
+    QAction quitEntry_{&settingsMenu_};
     QShortcut takeBackKey_{this};
     QShortcut redoKeys_{this};
     QShortcut hintKey_{this};
+    QShortcut newGameKey_{this};
+    QShortcut quitKey_{this};
     std::function<void(const QString&)> showWinnerMessage_;
 };

@@ -50,6 +50,10 @@ QString RedoEntry() {
     return QStringLiteral(u"R\u00e9tablir le coup");
 }
 
+QString QuitEntry() {
+    return QStringLiteral("Quitter");
+}
+
 QString HintEntry() {
     return QStringLiteral("Indice");
 }

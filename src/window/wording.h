@@ -22,6 +22,7 @@ QString ComputerCaption();
 QString TakeBackEntry();
 QString RedoEntry();
 QString HintEntry();
+QString QuitEntry();
 // The winner message: "Le joueur 1 a gagné !".
 QString WinnerMessage(int32_t winner);
 
