@@ -6,6 +6,7 @@
 #include "window/board/keyboard_cursor.h"
 #include "window/controls/colour_disc.h"
 #include "window/controls/size_edit.h"
+#include "window/controls/strength_slider.h"
 #include "window/narrator.h"
 
 #include <QAction>
@@ -107,7 +108,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     TBoardView boardView_{this};
     QPushButton newGameButton_{&settingsBox_};
     TSizeEdit sizeEdit_{&settingsBox_};
-    QSlider strengthSlider_{Qt::Horizontal, &settingsBox_};
+    TStrengthSlider strengthSlider_{&settingsBox_};
     QLabel sizeLabel_{&settingsBox_};
     QLabel strengthLabel_{&settingsBox_};
     QFrame playersPanel_{&settingsBox_};
