@@ -78,6 +78,7 @@ TMainWindow::TMainWindow(QWidget* parent)
     ConnectControls();
     BuildHistoryCommands();
     BuildGameCommands();
+    BuildDisplayOptions();
     boardView_.CreatePicture();
     narrator_.Describe();
     CentreOnScreen(*this);
@@ -246,6 +247,46 @@ void TMainWindow::BuildGameCommands() {
     connect(&quitKey_, &QShortcut::activated, this, &TMainWindow::QuitCommand);
 }
 
+// Off at first, so the board looks as it always has; each change is kept at once.
+void TMainWindow::BuildDisplayOptions() {
+    settingsMenu_.addSeparator();
+    lastMoveEntry_.setText(::LastMoveEntry());
+    winningChainEntry_.setText(::WinningChainEntry());
+    for (QAction* entry : {&lastMoveEntry_, &winningChainEntry_}) {
+        entry->setCheckable(true);
+        settingsMenu_.addAction(entry);
+    }
+    lastMoveEntry_.setChecked(options_.markLastMove);
+    winningChainEntry_.setChecked(options_.showWinningChain);
+    connect(&lastMoveEntry_, &QAction::toggled, this, [this](bool on) {
+        options_.markLastMove = on;
+        options_.Save();
+        ShowMarks();
+        boardView_.RepaintChanged();
+    });
+    connect(&winningChainEntry_, &QAction::toggled, this, [this](bool on) {
+        options_.showWinningChain = on;
+        options_.Save();
+        ShowMarks();
+        boardView_.RepaintChanged();
+    });
+}
+
+void TMainWindow::ShowMarks() {
+    const std::optional<TGridPoint> last =
+        Game().Status() == TGameStatus::NoGame ? std::nullopt : Game().LastMove();
+    boardView_.ShowLastMove(options_.markLastMove && last ? std::optional(ToPixel(*last))
+                                                          : std::nullopt);
+    std::vector<TBoardView::TLine> chain;
+    if (options_.showWinningChain)
+        for (const TGridPoint link : Game().WinningChain()) {
+            const auto [first, second] = LinkEnds(link, *Game().Winner());
+            chain.emplace_back(ToPixel(first), ToPixel(second));
+        }
+    const QColor colour = Game().Winner() == BluePlayer ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    boardView_.ShowChain(chain, colour);
+}
+
 void TMainWindow::NewGameCommand() {
     if (!turns_.Running()) StartNewGame();
 }
@@ -316,6 +357,7 @@ void TMainWindow::GameStarted() {
     hovered_.reset();
     boardView_.ShowHintMark(std::nullopt);
     boardView_.DrawBoard(Game().Board(), Game().Size());
+    ShowMarks();
     keyCursor_ = CentreCursor(Game().Size());
     PlaceKeyCursor();
     narrator_.GameStarted(keyCursor_.at);
@@ -325,6 +367,7 @@ void TMainWindow::LinkPlaced(int32_t player, TGridPoint point) {
     narrator_.LinkPlaced(player, point);
     boardView_.ShowHintMark(std::nullopt);
     boardView_.DrawLink(point, player);
+    ShowMarks();
 }
 
 // The labels and the board view show the move before the computer evaluates the next one.
@@ -336,6 +379,8 @@ void TMainWindow::MoveShown() {
 
 void TMainWindow::Won(int32_t winner) {
     narrator_.Won(winner);
+    ShowMarks();
+    if (options_.showWinningChain) narrator_.WinningChain(Game().WinningChain());
     showWinnerMessage_(WinnerMessage(winner));
 }
 
@@ -344,6 +389,7 @@ void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
     ShowPlayerToMove();
     boardView_.ShowHintMark(std::nullopt);
     boardView_.DrawBoard(Game().Board(), Game().Size());
+    ShowMarks();
     // Said where the cursor stands once the pointer hovers again, and before the view repaints.
     std::optional<TGridPoint> rehovered;
     if (lastPointer_) rehovered = PointerToCrossing(lastPointer_->x(), lastPointer_->y());

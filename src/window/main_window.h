@@ -7,6 +7,7 @@
 #include "window/controls/colour_disc.h"
 #include "window/controls/size_edit.h"
 #include "window/controls/strength_slider.h"
+#include "window/display_options.h"
 #include "window/narrator.h"
 
 #include <QAction>
@@ -64,9 +65,11 @@ class TMainWindow : public QWidget, private TTurnListener {
     QLabel& PlayerLabel(int32_t player);
     TBoardView& BoardView() { return boardView_; }
     QGroupBox& SettingsBox() { return settingsBox_; }
-    // The settings strip's menu and its entries: take back, play again, hint, a new game and
-    // quitting.
+    // The settings strip's menu and its entries: take back, play again, hint, a new game,
+    // quitting, and the two display options.
     QMenu& SettingsMenu() { return settingsMenu_; }
+    QAction& LastMoveEntry() { return lastMoveEntry_; }
+    QAction& WinningChainEntry() { return winningChainEntry_; }
     const QCheckBox& ComputerBox(int32_t player) const;
     const QLabel& PlayerLabel(int32_t player) const;
     const TBoardView& BoardView() const { return boardView_; }
@@ -85,6 +88,9 @@ class TMainWindow : public QWidget, private TTurnListener {
     // Ctrl+N and Ctrl+Q: neither acts while turn control runs.
     void NewGameCommand();
     void QuitCommand();
+    void BuildDisplayOptions();
+    // The last move's mark and the winning chain, as the options and the game stand.
+    void ShowMarks();
     void ShowSettingsMenu(QPoint pixel);
 
     // What turn control reports, shown.
@@ -128,12 +134,15 @@ class TMainWindow : public QWidget, private TTurnListener {
     TKeyboardCursor keyCursor_ = CentreCursor(MaxBoardSize);
     // The last pixel given to the pointer's handler, to hover it again after a take-back.
     std::optional<QPoint> lastPointer_;
+    TDisplayOptions options_ = TDisplayOptions::Load();
     QMenu settingsMenu_{this};
     QAction takeBackEntry_{&settingsMenu_};
     QAction redoEntry_{&settingsMenu_};
     QAction hintEntry_{&settingsMenu_};
     QAction newGameEntry_{&settingsMenu_};
     QAction quitEntry_{&settingsMenu_};
+    QAction lastMoveEntry_{&settingsMenu_};
+    QAction winningChainEntry_{&settingsMenu_};
     QShortcut takeBackKey_{this};
     QShortcut redoKeys_{this};
     QShortcut hintKey_{this};

@@ -94,6 +94,10 @@ void TNarrator::AtEdge() {
     announcer_.Announce(EdgeNews());
 }
 
+void TNarrator::WinningChain(const std::vector<TGridPoint>& links) {
+    announcer_.Announce(WinningChainNews(links));
+}
+
 void TNarrator::PressRefused() {
     announcer_.Add(ComputerToMoveNews());
 }

@@ -48,6 +48,8 @@ class TNarrator {
     void AtEdge();
     // A press while the computer is to move, which played nothing.
     void PressRefused();
+    // The winning chain's links, told after the win.
+    void WinningChain(const std::vector<TGridPoint>& links);
 
     // Describes the game as it stands now.
     void Describe();

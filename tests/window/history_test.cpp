@@ -308,13 +308,15 @@ class THistoryTest : public QObject {
         for (const QAction* entry : menu.actions()) {
             if (entry->isSeparator()) continue;
             texts << entry->text();
+            if (entry->isCheckable()) continue;
             keys << entry->shortcuts().constFirst().toString() +
                         (entry->shortcuts().size() > 1
                              ? "|" + entry->shortcuts().constLast().toString()
                              : QString());
         }
-        QCOMPARE(texts, (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
-                                     QStringLiteral("Quitter")}));
+        QCOMPARE(texts,
+                 (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
+                              QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry()}));
         QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q"}));
 
         const auto entriesOver = [&](QWidget& control) {

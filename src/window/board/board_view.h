@@ -3,11 +3,13 @@
 #include "rules/board.h"
 #include "window/board/board_cells.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -49,6 +51,11 @@ class TBoardView : public QWidget {
     // Where the hint stands, in pixels: a green ring around the crossing, apart from the
     // keyboard cursor's square and seen beside either player's colour; on the screen only.
     void ShowHintMark(std::optional<QPoint> pixel);
+    // The last link placed, marked by a gold disc with a black rim on its middle; and the
+    // winning chain, each of its links drawn again twice as wide in the winner's colour. On the
+    // screen only; none hides them.
+    void ShowLastMove(std::optional<QPoint> pixel);
+    void ShowChain(const std::vector<TLine>& links, QColor colour);
     std::optional<QPoint> HintMark() const { return hintPixel_; }
 
     // Paints at once, on the screen, what has changed since the last paint.
@@ -87,6 +94,9 @@ class TBoardView : public QWidget {
     std::optional<TLine> preview_;
     std::optional<QPoint> keyCursorPixel_;
     std::optional<QPoint> hintPixel_;
+    std::optional<QPoint> lastMovePixel_;
+    std::vector<TLine> chain_;
+    QColor chainColour_;
     // What changed since the last paint.
     QRegion changed_;
     TBoardCells cells_{*this};
