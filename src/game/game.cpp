@@ -1,6 +1,8 @@
 #include "game/game.h"
 
 #include "computer/move_choice.h"
+#include "rules/connection.h"
+#include "rules/link_geometry.h"
 
 TGame::TGame(uint32_t randomState) : randomState_(randomState) {
     InitBoard(board_, size_);
@@ -72,4 +74,10 @@ bool TGame::IsFree(TGridPoint point) const {
     const int32_t last = 2 * size_;
     return point.x >= 0 && point.x <= last && point.y >= 0 && point.y <= last &&
            IsCrossing(point) && Cell(board_, point) == Free;
+}
+
+std::vector<TGridPoint> TGame::WinningChain() const {
+    if (status_ != TGameStatus::Won || history_.empty()) return {};
+    const TGridPoint last = history_.back().point;
+    return ChainLinks(board_, size_, LinkEnds(last, player_).first, player_);
 }

@@ -76,6 +76,8 @@ class TGame {
     // The winner of the game just won; none during a game or before the first one.
     std::optional<int32_t> Winner() const;
     std::optional<TGridPoint> LastMove() const;
+    // The links of the winner's chain that the winning move completed; none unless won.
+    std::vector<TGridPoint> WinningChain() const;
     std::vector<TGridPoint> Moves() const;
     uint32_t RandomState() const { return randomState_; }
     // Whether the point is a crossing of this board with nothing on it.

@@ -47,7 +47,10 @@ void TTurnControl::NewGame(int32_t size) {
 }
 
 void TTurnControl::Press(std::optional<TGridPoint> hovered) {
-    if (hovered) PlayMove(*hovered);
+    if (ComputerPlaysNext())
+        listener_.PressRefused();
+    else if (hovered)
+        PlayMove(*hovered);
     listener_.CommandDone();
 }
 
@@ -96,12 +99,19 @@ void TTurnControl::ComputerMove() {
     PlayMove(game_.ComputerChoice(strength_));
 }
 
+// Every move passes the turn but a winning one, so the positions before the last move have
+// player 1 to move after an even number of moves and player 2 after an odd one.
+bool TTurnControl::PersonMovedBefore() const {
+    const size_t moves = game_.Moves().size();
+    if (moves == 0) return false;
+    return moves >= 2 ? HasPerson() : !IsComputer(RedPlayer);
+}
+
 bool TTurnControl::CanTakeBack() const {
-    if (closing_ || Running() || !HasPerson() || !game_.LastMove()) return false;
+    if (closing_ || Running() || !PersonMovedBefore()) return false;
     return game_.Status() == TGameStatus::Won || (game_.InProgress() && !ComputerToMove());
 }
 
-// Also where a take-back reached the start with the computer to move.
 bool TTurnControl::CanRedo() const {
     return !closing_ && !Running() && HasPerson() && game_.InProgress() && game_.NextRedo();
 }

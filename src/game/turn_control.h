@@ -30,6 +30,8 @@ class TTurnListener {
     virtual void TakenBack(const std::vector<TGridPoint>& moves) = 0;
     // The computer's choice for the person to move, drawn without touching the game's generator.
     virtual void Hinted(TGridPoint hint) = 0;
+    // A press came while the computer is to move, and played nothing.
+    virtual void PressRefused() = 0;
     // A person's command has done what it does.
     virtual void CommandDone() = 0;
     // The window is closing: the game under way has ended without a winner.
@@ -69,14 +71,19 @@ class TTurnControl {
     // A person's commands. Each does nothing while it cannot act.
     // A new game of the size, brought within 3 to 10; the computer opens if it plays player 1.
     void NewGame(int32_t size);
-    // A press on the board: plays the crossing hovered, if any, for the player to move.
+    // A press on the board: plays the crossing hovered, if any, for the person to move. While
+    // the computer is to move (in the event pump of its chain) it plays nothing: a person's
+    // press never makes the computer's move.
     void Press(std::optional<TGridPoint> hovered);
+    // Whether a game is under way with the computer to move.
+    bool ComputerPlaysNext() const { return game_.InProgress() && ComputerToMove(); }
     // A player's box ticked or unticked: ticked for the player to move, the computer moves now;
     // any other change takes effect at the next hand-off.
     void ComputerBoxChanged(int32_t player, bool computer);
     // Taking back to where a person is to move, playing the moves taken back again, the hint:
     // none acts while turn control runs (in the event pump of a move or a chain of computer
-    // moves) or once the window is closing.
+    // moves) or once the window is closing. Taking back acts only where a position with a
+    // person to move lies behind: never back to the computer's opening with none after it.
     void TakeBack();
     void Redo();
     void Hint();
@@ -103,6 +110,8 @@ class TTurnControl {
     void ShowMove(TMoveOutcome outcome);
     bool ComputerToMove() const { return IsComputer(game_.PlayerToMove()); }
     bool HasPerson() const;
+    // Whether a position before the last move has a person to move.
+    bool PersonMovedBefore() const;
     TGame::TIsComputer IsComputerPlayer() const;
 
     TTurnListener& listener_;

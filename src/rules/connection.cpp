@@ -1,5 +1,7 @@
 #include "rules/connection.h"
 
+#include "rules/link_geometry.h"
+
 #include <array>
 
 namespace {
@@ -28,4 +30,23 @@ bool HasConnected(const TBoardGrid& board, int32_t size, TGridPoint start, int32
     state.player = player;
     WalkLinks(board, size, start, state);
     return state.lowEdgeReached && state.highEdgeReached;
+}
+
+std::vector<TGridPoint> ChainLinks(const TBoardGrid& board, int32_t size, TGridPoint start,
+                                   int32_t player) {
+    TBoardGrid inside = board;
+    for (int32_t i = 0; i <= 2 * size; ++i)
+        for (TGridPoint border :
+             {TGridPoint{i, 0}, TGridPoint{i, 2 * size}, TGridPoint{0, i}, TGridPoint{2 * size, i}})
+            if (Cell(inside, border) == player) Cell(inside, border) = 0;
+    TWalkState state;
+    state.player = player;
+    WalkLinks(inside, size, start, state);
+    std::vector<TGridPoint> links;
+    for (int32_t y = 1; y < 2 * size; ++y)
+        for (int32_t x = 1; x < 2 * size; ++x)
+            if (Cell(board, x, y) == player &&
+                Cell(state.visited, LinkEnds({x, y}, player).first) != 0)
+                links.push_back({x, y});
+    return links;
 }

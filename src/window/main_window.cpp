@@ -57,6 +57,8 @@ constexpr QKeyCombination TakeBackKey(Qt::CTRL | Qt::Key_Z);
 constexpr QKeyCombination RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 constexpr QKeyCombination OtherRedoKey(Qt::CTRL | Qt::Key_Y);
 constexpr QKeyCombination HintKey(Qt::Key_H);
+constexpr QKeyCombination NewGameKey(Qt::CTRL | Qt::Key_N);
+constexpr QKeyCombination QuitKey(Qt::CTRL | Qt::Key_Q);
 
 QKeySequence SequenceOf(const QKeyEvent& event) {
     return {event.keyCombination()};
@@ -75,6 +77,8 @@ TMainWindow::TMainWindow(QWidget* parent)
     BuildPlayers();
     ConnectControls();
     BuildHistoryCommands();
+    BuildGameCommands();
+    BuildDisplayOptions();
     boardView_.CreatePicture();
     narrator_.Describe();
     CentreOnScreen(*this);
@@ -182,6 +186,7 @@ void TMainWindow::ConnectControls() {
     connect(&strengthSlider_, &QSlider::valueChanged, this,
             [this](int strength) { turns_.SetStrength(strength); });
     connect(&boardView_, &TBoardView::PointerMoved, this, &TMainWindow::PointerMoved);
+    connect(&boardView_, &TBoardView::PointerLeft, this, &TMainWindow::PointerLeft);
     connect(&boardView_, &TBoardView::Pressed, this, &TMainWindow::BoardPressed);
     connect(&boardView_, &TBoardView::KeyPressed, this, &TMainWindow::BoardKeyPressed);
 }
@@ -222,10 +227,81 @@ void TMainWindow::BuildHistoryCommands() {
     sizeEdit_.installEventFilter(this);
 }
 
+// A new game and quitting, from anywhere in the window too, listed after the moves' commands.
+void TMainWindow::BuildGameCommands() {
+    settingsMenu_.addSeparator();
+    newGameEntry_.setText(NewGameCaption());
+    newGameEntry_.setShortcut(NewGameKey);
+    quitEntry_.setText(QuitEntry());
+    quitEntry_.setShortcut(QuitKey);
+    for (QAction* entry : {&newGameEntry_, &quitEntry_}) {
+        entry->setShortcutContext(Qt::WidgetShortcut);
+        settingsMenu_.addAction(entry);
+    }
+    connect(&newGameEntry_, &QAction::triggered, this, &TMainWindow::NewGameCommand);
+    connect(&quitEntry_, &QAction::triggered, this, &TMainWindow::QuitCommand);
+    newGameKey_.setKey(NewGameKey);
+    quitKey_.setKey(QuitKey);
+    for (QShortcut* key : {&newGameKey_, &quitKey_}) key->setContext(Qt::WindowShortcut);
+    connect(&newGameKey_, &QShortcut::activated, this, &TMainWindow::NewGameCommand);
+    connect(&quitKey_, &QShortcut::activated, this, &TMainWindow::QuitCommand);
+}
+
+// Off at first, so the board looks as it always has; each change is kept at once.
+void TMainWindow::BuildDisplayOptions() {
+    settingsMenu_.addSeparator();
+    lastMoveEntry_.setText(::LastMoveEntry());
+    winningChainEntry_.setText(::WinningChainEntry());
+    for (QAction* entry : {&lastMoveEntry_, &winningChainEntry_}) {
+        entry->setCheckable(true);
+        settingsMenu_.addAction(entry);
+    }
+    lastMoveEntry_.setChecked(options_.markLastMove);
+    winningChainEntry_.setChecked(options_.showWinningChain);
+    connect(&lastMoveEntry_, &QAction::toggled, this, [this](bool on) {
+        options_.markLastMove = on;
+        options_.Save();
+        ShowMarks();
+        boardView_.RepaintChanged();
+    });
+    connect(&winningChainEntry_, &QAction::toggled, this, [this](bool on) {
+        options_.showWinningChain = on;
+        options_.Save();
+        ShowMarks();
+        boardView_.RepaintChanged();
+    });
+}
+
+void TMainWindow::ShowMarks() {
+    const std::optional<TGridPoint> last =
+        Game().Status() == TGameStatus::NoGame ? std::nullopt : Game().LastMove();
+    boardView_.ShowLastMove(options_.markLastMove && last ? std::optional(ToPixel(*last))
+                                                          : std::nullopt);
+    std::vector<TBoardView::TLine> chain;
+    if (options_.showWinningChain)
+        for (const TGridPoint link : Game().WinningChain()) {
+            const auto [first, second] = LinkEnds(link, *Game().Winner());
+            chain.emplace_back(ToPixel(first), ToPixel(second));
+        }
+    const QColor colour = Game().Winner() == BluePlayer ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    boardView_.ShowChain(chain, colour);
+}
+
+void TMainWindow::NewGameCommand() {
+    if (!turns_.Running()) StartNewGame();
+}
+
+// As the close box does.
+void TMainWindow::QuitCommand() {
+    if (!turns_.Running()) close();
+}
+
 void TMainWindow::ShowSettingsMenu(QPoint pixel) {
     takeBackEntry_.setEnabled(turns_.CanTakeBack());
     redoEntry_.setEnabled(turns_.CanRedo());
     hintEntry_.setEnabled(turns_.CanHint());
+    newGameEntry_.setEnabled(!turns_.Running());
+    quitEntry_.setEnabled(!turns_.Running());
     settingsMenu_.popup(pixel);
 }
 
@@ -279,7 +355,9 @@ void TMainWindow::GameStarted() {
     ShowPlayerToMove();
     // A crossing hovered on the previous board may lie outside this one.
     hovered_.reset();
+    boardView_.ShowHintMark(std::nullopt);
     boardView_.DrawBoard(Game().Board(), Game().Size());
+    ShowMarks();
     keyCursor_ = CentreCursor(Game().Size());
     PlaceKeyCursor();
     narrator_.GameStarted(keyCursor_.at);
@@ -287,7 +365,9 @@ void TMainWindow::GameStarted() {
 
 void TMainWindow::LinkPlaced(int32_t player, TGridPoint point) {
     narrator_.LinkPlaced(player, point);
+    boardView_.ShowHintMark(std::nullopt);
     boardView_.DrawLink(point, player);
+    ShowMarks();
 }
 
 // The labels and the board view show the move before the computer evaluates the next one.
@@ -299,13 +379,17 @@ void TMainWindow::MoveShown() {
 
 void TMainWindow::Won(int32_t winner) {
     narrator_.Won(winner);
+    ShowMarks();
+    if (options_.showWinningChain) narrator_.WinningChain(Game().WinningChain());
     showWinnerMessage_(WinnerMessage(winner));
 }
 
 // The position comes back whole, and the pointer hovers again where it rests, as it did there.
 void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
     ShowPlayerToMove();
+    boardView_.ShowHintMark(std::nullopt);
     boardView_.DrawBoard(Game().Board(), Game().Size());
+    ShowMarks();
     // Said where the cursor stands once the pointer hovers again, and before the view repaints.
     std::optional<TGridPoint> rehovered;
     if (lastPointer_) rehovered = PointerToCrossing(lastPointer_->x(), lastPointer_->y());
@@ -317,10 +401,15 @@ void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
 // The board view takes the focus, so that Space or Enter plays the hint.
 void TMainWindow::Hinted(TGridPoint hint) {
     keyCursor_ = CursorOn(hint);
+    boardView_.ShowHintMark(ToPixel(hint));
     boardView_.setFocus(Qt::ShortcutFocusReason);
     PlaceKeyCursor();
     narrator_.Hinted(hint);
     PointerMoved(ToPixel(hint));
+}
+
+void TMainWindow::PressRefused() {
+    narrator_.PressRefused();
 }
 
 void TMainWindow::CommandDone() {
@@ -348,6 +437,14 @@ void TMainWindow::PointerMoved(QPoint pixel) {
     boardView_.RepaintChanged();
 }
 
+// The preview goes with the pointer; the pointer hovers nothing until it comes back.
+void TMainWindow::PointerLeft() {
+    lastPointer_.reset();
+    hovered_.reset();
+    boardView_.ShowPreview(std::nullopt);
+    boardView_.RepaintChanged();
+}
+
 void TMainWindow::BoardPressed() {
     turns_.Press(hovered_);
 }
@@ -357,6 +454,11 @@ void TMainWindow::BoardPressed() {
 // goes to the cursor's crossing even when the pointer has moved elsewhere since.
 void TMainWindow::BoardKeyPressed(int key) {
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // Turn control refuses the press and says why.
+        if (turns_.ComputerPlaysNext()) {
+            BoardPressed();
+            return;
+        }
         if (Game().InProgress() && hovered_ != keyCursor_.at) PointerMoved(ToPixel(keyCursor_.at));
         narrator_.PressKey(keyCursor_.at, hovered_.has_value());
         BoardPressed();

@@ -6,6 +6,8 @@
 #include "window/board/keyboard_cursor.h"
 #include "window/controls/colour_disc.h"
 #include "window/controls/size_edit.h"
+#include "window/controls/strength_slider.h"
+#include "window/display_options.h"
 #include "window/narrator.h"
 
 #include <QAction>
@@ -37,6 +39,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     // pixels, a press of any button there, a key of the board view.
     void StartNewGame();
     void PointerMoved(QPoint pixel);
+    void PointerLeft();
     void BoardPressed();
     void BoardKeyPressed(int key);
 
@@ -62,8 +65,11 @@ class TMainWindow : public QWidget, private TTurnListener {
     QLabel& PlayerLabel(int32_t player);
     TBoardView& BoardView() { return boardView_; }
     QGroupBox& SettingsBox() { return settingsBox_; }
-    // The settings strip's menu and its entries: take back, play again, hint.
+    // The settings strip's menu and its entries: take back, play again, hint, a new game,
+    // quitting, and the two display options.
     QMenu& SettingsMenu() { return settingsMenu_; }
+    QAction& LastMoveEntry() { return lastMoveEntry_; }
+    QAction& WinningChainEntry() { return winningChainEntry_; }
     const QCheckBox& ComputerBox(int32_t player) const;
     const QLabel& PlayerLabel(int32_t player) const;
     const TBoardView& BoardView() const { return boardView_; }
@@ -78,6 +84,13 @@ class TMainWindow : public QWidget, private TTurnListener {
     void BuildPlayers();
     void ConnectControls();
     void BuildHistoryCommands();
+    void BuildGameCommands();
+    // Ctrl+N and Ctrl+Q: neither acts while turn control runs.
+    void NewGameCommand();
+    void QuitCommand();
+    void BuildDisplayOptions();
+    // The last move's mark and the winning chain, as the options and the game stand.
+    void ShowMarks();
     void ShowSettingsMenu(QPoint pixel);
 
     // What turn control reports, shown.
@@ -87,6 +100,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     void Won(int32_t winner) override;
     void TakenBack(const std::vector<TGridPoint>& moves) override;
     void Hinted(TGridPoint hint) override;
+    void PressRefused() override;
     void CommandDone() override;
     void Closed() override;
 
@@ -100,7 +114,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     TBoardView boardView_{this};
     QPushButton newGameButton_{&settingsBox_};
     TSizeEdit sizeEdit_{&settingsBox_};
-    QSlider strengthSlider_{Qt::Horizontal, &settingsBox_};
+    TStrengthSlider strengthSlider_{&settingsBox_};
     QLabel sizeLabel_{&settingsBox_};
     QLabel strengthLabel_{&settingsBox_};
     QFrame playersPanel_{&settingsBox_};
@@ -120,12 +134,19 @@ class TMainWindow : public QWidget, private TTurnListener {
     TKeyboardCursor keyCursor_ = CentreCursor(MaxBoardSize);
     // The last pixel given to the pointer's handler, to hover it again after a take-back.
     std::optional<QPoint> lastPointer_;
+    TDisplayOptions options_ = TDisplayOptions::Load();
     QMenu settingsMenu_{this};
     QAction takeBackEntry_{&settingsMenu_};
     QAction redoEntry_{&settingsMenu_};
     QAction hintEntry_{&settingsMenu_};
+    QAction newGameEntry_{&settingsMenu_};
+    QAction quitEntry_{&settingsMenu_};
+    QAction lastMoveEntry_{&settingsMenu_};
+    QAction winningChainEntry_{&settingsMenu_};
     QShortcut takeBackKey_{this};
     QShortcut redoKeys_{this};
     QShortcut hintKey_{this};
+    QShortcut newGameKey_{this};
+    QShortcut quitKey_{this};
     std::function<void(const QString&)> showWinnerMessage_;
 };

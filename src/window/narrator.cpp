@@ -94,6 +94,14 @@ void TNarrator::AtEdge() {
     announcer_.Announce(EdgeNews());
 }
 
+void TNarrator::WinningChain(const std::vector<TGridPoint>& links) {
+    announcer_.Announce(WinningChainNews(links));
+}
+
+void TNarrator::PressRefused() {
+    announcer_.Add(ComputerToMoveNews());
+}
+
 // The name labels say in words what their underline shows, and the board view says where the
 // game stands.
 void TNarrator::Describe() {

@@ -46,6 +46,10 @@ class TNarrator {
     // An arrow key with no game in progress, or at the edge of the board.
     void NoGame();
     void AtEdge();
+    // A press while the computer is to move, which played nothing.
+    void PressRefused();
+    // The winning chain's links, told after the win.
+    void WinningChain(const std::vector<TGridPoint>& links);
 
     // Describes the game as it stands now.
     void Describe();

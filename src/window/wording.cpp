@@ -50,6 +50,18 @@ QString RedoEntry() {
     return QStringLiteral(u"R\u00e9tablir le coup");
 }
 
+QString QuitEntry() {
+    return QStringLiteral("Quitter");
+}
+
+QString LastMoveEntry() {
+    return QStringLiteral("Marquer le dernier coup");
+}
+
+QString WinningChainEntry() {
+    return QStringLiteral(u"Montrer la cha\u00eene gagnante");
+}
+
 QString HintEntry() {
     return QStringLiteral("Indice");
 }
@@ -239,4 +251,17 @@ QString NoGameNews() {
 
 QString EdgeNews() {
     return QStringLiteral("Bord du plateau.");
+}
+
+QString WinningChainNews(const std::vector<TGridPoint>& links) {
+    QStringList crossings;
+    for (const TGridPoint link : links)
+        crossings << QStringLiteral("%1, %2").arg(link.x).arg(link.y);
+    return QStringLiteral(u"Cha\u00eene gagnante, %1 liens, en %2.")
+        .arg(links.size())
+        .arg(crossings.join(QStringLiteral(". ")));
+}
+
+QString ComputerToMoveNews() {
+    return QStringLiteral("Au tour de l'ordinateur.");
 }

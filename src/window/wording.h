@@ -22,6 +22,9 @@ QString ComputerCaption();
 QString TakeBackEntry();
 QString RedoEntry();
 QString HintEntry();
+QString QuitEntry();
+QString LastMoveEntry();
+QString WinningChainEntry();
 // The winner message: "Le joueur 1 a gagné !".
 QString WinnerMessage(int32_t winner);
 
@@ -99,3 +102,7 @@ QString RefusedPressNews(const TBoardGrid& board, TGridPoint crossing);
 // Why a key on the board does nothing: no game under way, or an arrow at the edge.
 QString NoGameNews();
 QString EdgeNews();
+// The winning chain's links, row by row: "Chaîne gagnante, 3 liens, en 1, 1. 1, 3. 1, 5."
+QString WinningChainNews(const std::vector<TGridPoint>& links);
+// Why a press on the board plays nothing while the computer is to move.
+QString ComputerToMoveNews();

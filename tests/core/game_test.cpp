@@ -122,4 +122,20 @@ TEST(Game, IsFreeOnlyOnEmptyCrossingsOfTheBoard) {
     EXPECT_FALSE(game.IsFree({3, 3}));
 }
 
+// The winning chain is the winner's links joined to the winning move, branches included, but
+// not through the goal edges' own links: red's (5, 5) touches the bottom edge apart. There is
+// none before the win.
+TEST(Game, WinningChain) {
+    TGame game;
+    game.Start(3);
+    // Red down the first column, with a branch off it at (2, 2); blue's links apart.
+    for (const TGridPoint move :
+         std::vector<TGridPoint>{{1, 1}, {5, 1}, {2, 2}, {5, 3}, {1, 3}, {4, 4}, {5, 5}, {3, 3}}) {
+        EXPECT_EQ(game.Play(move), TMoveOutcome::TurnPassed);
+        EXPECT_TRUE(game.WinningChain().empty());
+    }
+    ASSERT_EQ(game.Play({1, 5}), TMoveOutcome::Won);
+    EXPECT_EQ(game.WinningChain(), (std::vector<TGridPoint>{{1, 1}, {2, 2}, {1, 3}, {1, 5}}));
+}
+
 } // namespace

@@ -52,6 +52,7 @@ struct TStandIn : TTurnListener {
         log.push_back("taken back " + std::to_string(moves.size()));
     }
     void Hinted(TGridPoint hint) override { log.push_back("hint " + At(hint)); }
+    void PressRefused() override { log.push_back("refused"); }
     void CommandDone() override { log.push_back("done"); }
     void Closed() override { log.push_back("closed"); }
 
@@ -147,6 +148,98 @@ TEST(TurnControl, NewGameInsideTheWinnerMessagePlaysOn) {
     // Each move of the new game but its first and its last is shown and then pumped once.
     EXPECT_EQ(std::count(window.log.begin(), window.log.end(), "pump"),
               static_cast<std::ptrdiff_t>(expected.moves.size()) - 2);
+}
+
+// The first free crossing of the board, row by row.
+TGridPoint FirstFree(const TGame& game) {
+    for (int32_t y = 0; y <= 2 * game.Size(); ++y)
+        for (int32_t x = 0; x <= 2 * game.Size(); ++x)
+            if (game.IsFree({x, y})) return {x, y};
+    return {-1, -1};
+}
+
+// Presses in the pump of a game between two computers, on crossings its moves leave free, play
+// nothing: the game is the computer's own, move for move.
+TEST(TurnControl, PressesInAComputersGamePlayNothing) {
+    TStandIn window;
+    window.turns.SetComputer(RedPlayer, true);
+    window.turns.SetComputer(BluePlayer, true);
+    window.turns.SetStrength(MinStrength);
+    uint32_t state = window.turns.Game().RandomState();
+    int presses = 0;
+    std::function<void()> press = [&] {
+        ++presses;
+        window.turns.Press(FirstFree(window.turns.Game()));
+        window.inPump.push_back(press);
+    };
+    window.inPump.push_back(press);
+    window.turns.NewGame(6);
+    const TSelfPlayGame expected = PlaySelfGame(6, MinStrength, state);
+    EXPECT_EQ(window.turns.Game().Moves(), expected.moves);
+    EXPECT_EQ(window.turns.Game().Winner(), std::optional<int32_t>(expected.winner));
+    EXPECT_GT(presses, 10);
+    EXPECT_EQ(std::count(window.log.begin(), window.log.end(), "refused"), presses);
+}
+
+// A second press right after one's own move, in its pump, plays nothing for the computer, on
+// the same crossing (a double click) or on another: the person's link, then the computer's own
+// answer, as without the second press.
+TEST(TurnControl, SecondPressAgainstTheComputerPlaysNothing) {
+    const auto play = [](std::optional<TGridPoint> second) {
+        TStandIn window;
+        window.PersonsGame(5);
+        window.turns.SetComputer(BluePlayer, true);
+        if (second) window.inPump.push_back([&window, second] { window.turns.Press(second); });
+        window.turns.Press(TGridPoint{3, 3});
+        EXPECT_EQ(std::count(window.log.begin(), window.log.end(), "refused"), second ? 1 : 0);
+        EXPECT_FALSE(window.turns.ComputerPlaysNext());
+        return window.turns.Game().Moves();
+    };
+    const std::vector<TGridPoint> alone = play(std::nullopt);
+    ASSERT_EQ(alone.size(), 2u);
+    for (const TGridPoint second : {TGridPoint{3, 3}, TGridPoint{5, 5}})
+        EXPECT_EQ(play(second), alone) << At(second);
+}
+
+// Taking back stops where a person is to move, and is not offered where none lies behind:
+// with the computer as either player, at the start, mid-game and once the game is won. Each
+// take-back undoes one of the person's moves with the computer's answers to it.
+TEST(TurnControl, TakingBackNeverLeavesTheComputerToMove) {
+    struct TCase {
+        int32_t computer;
+        int personMoves; // -1: until the game is won
+    };
+    for (const TCase test : {TCase{RedPlayer, 0}, TCase{RedPlayer, 2}, TCase{RedPlayer, -1},
+                             TCase{BluePlayer, 0}, TCase{BluePlayer, 2}, TCase{BluePlayer, -1}}) {
+        SCOPED_TRACE("computer " + std::to_string(test.computer) + ", " +
+                     std::to_string(test.personMoves) + " moves");
+        TStandIn window;
+        window.turns.SetComputer(RedPlayer, test.computer == RedPlayer);
+        window.turns.SetComputer(BluePlayer, test.computer == BluePlayer);
+        window.turns.SetStrength(MinStrength);
+        window.turns.NewGame(3);
+        const TGame& game = window.turns.Game();
+        int played = 0;
+        while (game.InProgress() && played != test.personMoves) {
+            window.turns.Press(FirstFree(game));
+            ++played;
+        }
+        EXPECT_EQ(game.Status(), test.personMoves < 0 ? TGameStatus::Won : TGameStatus::Playing);
+        int takenBack = 0;
+        while (window.turns.CanTakeBack()) {
+            window.turns.TakeBack();
+            ++takenBack;
+            EXPECT_TRUE(game.InProgress());
+            EXPECT_FALSE(window.turns.IsComputer(game.PlayerToMove()));
+        }
+        EXPECT_EQ(takenBack, played);
+        // The computer's opening stays; taking back again does nothing.
+        const size_t left = test.computer == RedPlayer ? 1 : 0;
+        EXPECT_EQ(game.Moves().size(), left);
+        window.turns.TakeBack();
+        EXPECT_EQ(game.Moves().size(), left);
+        EXPECT_EQ(window.Commands(), takenBack > 0 ? "-rh" : "--h");
+    }
 }
 
 // A close in the pump of a game between two computers ends it at the next hand-off; nothing

@@ -37,6 +37,8 @@ pids+=($!)
 poll 10 test -s "$work/display" || fail "Xvfb did not start within 10 s: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
+# The program keeps its display options in the configuration folder: one of the test's own.
+export XDG_CONFIG_HOME="$work/config"
 if [[ $scale != 1 ]]; then export QT_SCALE_FACTOR=$scale; else unset QT_SCALE_FACTOR; fi
 # The window's device pixels for a length in its own pixels.
 px() { echo $(($1 * scale)); }

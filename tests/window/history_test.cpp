@@ -66,11 +66,21 @@ bool Underlined(TMainWindow& window, int32_t player) {
     return window.PlayerLabel(player).font().underline();
 }
 
+// The entries of the moves' commands, the menu's first group, that can act.
 QStringList EnabledEntries(TMainWindow& window) {
     QStringList entries;
-    for (const QAction* entry : window.SettingsMenu().actions())
+    for (const QAction* entry : window.SettingsMenu().actions()) {
+        if (entry->isSeparator()) break;
         if (entry->isEnabled()) entries << entry->text();
+    }
     return entries;
+}
+
+TGridPoint FirstFree(const TGame& game) {
+    for (int32_t y = 0; y <= 2 * game.Size(); ++y)
+        for (int32_t x = 0; x <= 2 * game.Size(); ++x)
+            if (game.IsFree({x, y})) return {x, y};
+    return {};
 }
 
 // Opens the strip's menu with the right button over the control, as the toolkit does.
@@ -135,6 +145,30 @@ class THistoryTest : public QObject {
 
         game.Click(mine);
         QCOMPARE(played.Moves(), (std::vector<TGridPoint>{mine, answer}));
+    }
+
+    // With the computer as player 1: it opens, the person moves, and two take-backs return to
+    // the person's move after the opening, not before it: the second is greyed and does nothing.
+    void takeBackStopsAfterTheComputersOpening() {
+        TShownGame game;
+        QVERIFY(game.active);
+        game.window.ComputerBox(1).setChecked(true);
+        game.window.ComputerBox(2).setChecked(false);
+        game.window.SizeEdit().setValue(6);
+        game.window.StartNewGame();
+        const std::vector<TGridPoint> opening = game.window.Game().Moves();
+        QCOMPARE(opening.size(), 1u);
+        QVERIFY(!game.window.Turns().CanTakeBack());
+        game.Click(FirstFree(game.window.Game()));
+        game.window.NewGameButton().setFocus();
+        game.Press(TakeBackKey);
+        game.Press(TakeBackKey);
+        QCOMPARE(game.window.Game().Moves(), opening);
+        QCOMPARE(game.window.Game().PlayerToMove(), 2);
+        QVERIFY(game.window.BoardPicture() == Drawing(game.window.Game().Board(), 6));
+        RightClick(game.window.SettingsBox());
+        QCOMPARE(EnabledEntries(game.window), (QStringList{RedoEntry(), HintEntry()}));
+        game.window.SettingsMenu().close();
     }
 
     void takeBackAWinAndPlayItAgain_data() {
@@ -272,14 +306,18 @@ class THistoryTest : public QObject {
         QMenu& menu = game.window.SettingsMenu();
         QStringList texts, keys;
         for (const QAction* entry : menu.actions()) {
+            if (entry->isSeparator()) continue;
             texts << entry->text();
+            if (entry->isCheckable()) continue;
             keys << entry->shortcuts().constFirst().toString() +
                         (entry->shortcuts().size() > 1
                              ? "|" + entry->shortcuts().constLast().toString()
                              : QString());
         }
-        QCOMPARE(texts, (QStringList{takeBack, redo, hint}));
-        QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H"}));
+        QCOMPARE(texts,
+                 (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
+                              QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry()}));
+        QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q"}));
 
         const auto entriesOver = [&](QWidget& control) {
             // The size control's own menu runs a loop of its own until closed.
@@ -314,6 +352,73 @@ class THistoryTest : public QObject {
         // The size control keeps its own menu, and the board view's buttons play.
         QCOMPARE(entriesOver(game.window.SizeEdit()), QStringList{"no menu"});
         QCOMPARE(entriesOver(game.window.BoardView()), QStringList{"no menu"});
+    }
+
+    void newGameAndQuitKeys_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::addColumn<bool>("inPump");
+        for (const bool inPump : {false, true}) {
+            const QByteArray when = inPump ? " in the pump" : "";
+            QTest::newRow("Ctrl+N" + when) << QKeyCombination(Qt::CTRL | Qt::Key_N) << inPump;
+            QTest::newRow("Ctrl+Q" + when) << QKeyCombination(Qt::CTRL | Qt::Key_Q) << inPump;
+        }
+    }
+
+    // Ctrl+N starts a new game and Ctrl+Q closes the window, with the focus anywhere in it;
+    // neither acts in the event pump of a move.
+    void newGameAndQuitKeys() {
+        QFETCH(QKeyCombination, keys);
+        QFETCH(bool, inPump);
+        TShownGame game;
+        QVERIFY(game.active);
+        game.StartHumanGame(4);
+        game.window.Turns().PlayMove({3, 3});
+        game.window.SizeEdit().setFocus();
+        if (inPump) {
+            PressInPump(game, keys, 1, [] {});
+            game.window.Turns().PlayMove({5, 5});
+        } else {
+            game.Press(keys);
+        }
+        const bool quit = keys.key() == Qt::Key_Q;
+        QCOMPARE(game.window.isVisible(), inPump || !quit);
+        QCOMPARE(game.window.Game().Moves().size(), inPump ? 2u : (quit ? 1u : 0u));
+        QCOMPARE(game.window.Game().InProgress(), inPump || !quit);
+    }
+
+    // The hint's mark stays while the pointer and the cursor move, and goes with the position;
+    // it lies on the screen only.
+    void hintMark() {
+        TShownGame game;
+        QVERIFY(game.active);
+        game.StartHumanGame(4);
+        game.Press(HintKey);
+        const std::optional<TGridPoint> hint = game.window.Hint();
+        QVERIFY(hint);
+        const QPoint mark = ToPixel(*hint);
+        QCOMPARE(game.window.BoardView().HintMark(), mark);
+        game.Hover(*hint == TGridPoint{1, 1} ? TGridPoint{3, 3} : TGridPoint{1, 1});
+        QCOMPARE(game.window.BoardView().HintMark(), mark);
+        const QImage screen = game.window.BoardView().grab().toImage();
+        QCOMPARE(screen.pixelColor(mark + QPoint(9, 0)), QColor(0, 150, 0));
+        QCOMPARE(screen.pixelColor(mark - QPoint(0, 9)), QColor(0, 150, 0));
+        QVERIFY(game.window.BoardPicture() == Drawing(game.window.Game().Board(), 4));
+        game.Click(*hint);
+        QCOMPARE(game.window.BoardView().HintMark(), std::nullopt);
+    }
+
+    // The preview goes when the pointer leaves the board view, and a press then plays nothing.
+    void previewGoesWithThePointer() {
+        TShownGame game;
+        game.StartHumanGame(4);
+        game.Hover({3, 3});
+        QVERIFY(game.window.BoardView().Picture() != game.window.BoardPicture());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&game.window.BoardView(), &leave);
+        QCOMPARE(game.window.Hovered(), std::nullopt);
+        QVERIFY(game.window.BoardView().Picture() == game.window.BoardPicture());
+        game.TWindowGame::Press();
+        QVERIFY(game.window.Game().Moves().empty());
     }
 
     void focus_data() {

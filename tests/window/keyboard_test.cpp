@@ -180,20 +180,23 @@ class TKeyboardTest : public QObject {
         QCOMPARE(Cell(game.window.Game().Board(), 19, 19), 0);
     }
 
-    // Keys queued while a move runs its event pump play through a nested move, for the player
-    // to move then, like a pointer press there.
+    // Keys queued while a move runs its event pump play through a nested move, for the person
+    // to move then, like a pointer press there; with the computer to move they play nothing
+    // and the computer answers on its own.
     void keysInsideTheEventPump() {
-        TWindowGame game;
-        game.StartHumanGame(5);
-        TickQuietly(game.window, 2);
-        PostKey(game.window.BoardView(), Qt::Key_Right);
-        PostKey(game.window.BoardView(), Qt::Key_Space);
-        game.Keys({Qt::Key_Space});
-        QCOMPARE(Cell(game.window.Game().Board(), 5, 5), 1);
-        QCOMPARE(Cell(game.window.Game().Board(), 7, 5), 2);
-        // Player 1 is to move after the nested move; no computer move followed.
-        QCOMPARE(game.window.Game().PlayerToMove(), 1);
-        QCOMPARE(LinksInPlay(game.window.Game().Board(), game.window.Game().Size()), 2);
+        for (const bool computer : {false, true}) {
+            TWindowGame game;
+            game.StartHumanGame(5);
+            if (computer) TickQuietly(game.window, 2);
+            PostKey(game.window.BoardView(), Qt::Key_Right);
+            PostKey(game.window.BoardView(), Qt::Key_Space);
+            game.Keys({Qt::Key_Space});
+            QCOMPARE(Cell(game.window.Game().Board(), 5, 5), 1);
+            if (!computer) QCOMPARE(Cell(game.window.Game().Board(), 7, 5), 2);
+            // Player 1 is to move after the nested move or the computer's answer.
+            QCOMPARE(game.window.Game().PlayerToMove(), 1);
+            QCOMPARE(LinksInPlay(game.window.Game().Board(), game.window.Game().Size()), 2);
+        }
     }
 
     // The mark shows on the screen while the view has the focus, on free and taken crossings,

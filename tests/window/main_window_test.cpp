@@ -648,9 +648,12 @@ class TMainWindowTest : public QObject {
         game.Press();
         QVERIFY(game.window.Game().Board() == once);
         QCOMPARE(game.window.Game().PlayerToMove(), 2);
-        // The occupied crossing still hands off to a computer to move.
+        // A press with a computer to move plays nothing; a move on the occupied crossing still
+        // hands off to it.
         TickQuietly(game.window, 2);
         game.Press();
+        QCOMPARE(MoveCount(game.window), 1);
+        game.window.Turns().PlayMove(*game.window.Hovered());
         QCOMPARE(MoveCount(game.window), 2);
         QCOMPARE(game.window.Game().PlayerToMove(), 1);
     }

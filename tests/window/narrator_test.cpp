@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -18,7 +19,12 @@ struct TNarratedGame : TTurnListener {
     QWidget board, label1, label2;
     TAnnouncer announcer{nullptr};
     QStringList heardInPump;
-    TTurnControl turns{*this, [this] { heardInPump << announcer.accessibleName(); }};
+    // Run once by the next round of the pump, after what was heard so far is noted.
+    std::function<void()> inPump;
+    TTurnControl turns{*this, [this] {
+                           heardInPump << announcer.accessibleName();
+                           if (inPump) std::exchange(inPump, nullptr)();
+                       }};
     TNarrator narrator{turns, announcer, {board, label1, label2}};
     TGridPoint cursor{3, 3};
 
@@ -32,6 +38,7 @@ struct TNarratedGame : TTurnListener {
         narrator.TakenBack(moves, cursor);
     }
     void Hinted(TGridPoint hint) override { narrator.Hinted(hint); }
+    void PressRefused() override { narrator.PressRefused(); }
     void CommandDone() override { narrator.CommandDone(); }
     void Closed() override { narrator.Closed(); }
 
@@ -73,6 +80,20 @@ class TNarratorTest : public QObject {
         QCOMPARE(game.Described(), notice + position);
         game.narrator.CursorMoved({5, 3});
         QVERIFY(!game.Described().startsWith(notice));
+    }
+
+    // A press in the pump of the person's move, with the computer to move, says why it plays
+    // nothing, after the person's move and before the computer's answer.
+    void pressWhileTheComputerIsToMove() {
+        TNarratedGame game;
+        game.turns.SetComputer(BluePlayer, true);
+        game.turns.NewGame(3);
+        game.inPump = [&game] { game.turns.Press(TGridPoint{5, 5}); };
+        game.turns.Press(TGridPoint{3, 3});
+        QCOMPARE(game.turns.Game().Moves().size(), std::size_t(2));
+        QCOMPARE(game.Heard(), MoveNews(BluePlayer, game.turns.Game().Moves().at(1)));
+        QCOMPARE(game.heardInPump.value(1),
+                 MoveNews(RedPlayer, {3, 3}) + u' ' + ComputerToMoveNews());
     }
 
     // Between two computers each move is told as it is shown, before the next one is chosen,

@@ -7,6 +7,7 @@
 // assistive tools included; a failure prints its seed and the events delivered, and STORM_SEED
 // replays it.
 #include "flood_fill.h"
+#include "offscreen_main.h"
 #include "rules/board.h"
 #include "window/board/board_picture.h"
 #include "window/controls/winner_message.h"
@@ -799,6 +800,8 @@ class TStormTest : public QObject {
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir home;
+    UseTestSettings(home);
     TCheckedApplication application(argc, argv);
     Application = &application;
     TStormTest test;

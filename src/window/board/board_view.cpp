@@ -19,6 +19,29 @@ constexpr int MarkPenOverhang = 1;
 // The pixels around a mark's square that its pen covers, and one more.
 constexpr QMargins MarkMargins(MarkPenOverhang + 1, MarkPenOverhang + 1, MarkPenOverhang + 1,
                                MarkPenOverhang + 1);
+// The hint's mark: a ring of radius 9 around the crossing, 2 pixels thick, between the
+// crossing's link and the four dots around it; dark green, far from red and from blue.
+constexpr int HintRadius = 9;
+constexpr int HintPen = 2;
+const QColor HintColour(0, 150, 0);
+// The pixels the ring covers, and one more.
+QRect HintArea(QPoint centre) {
+    const int reach = HintRadius + HintPen;
+    return {centre - QPoint(reach, reach), centre + QPoint(reach, reach)};
+}
+// The last move's mark: a disc of radius 4 with a 1-pixel rim, on the link's middle.
+constexpr int LastMoveRadius = 4;
+const QColor LastMoveColour(255, 200, 0);
+QRect LastMoveArea(QPoint centre) {
+    const int reach = LastMoveRadius + 2;
+    return {centre - QPoint(reach, reach), centre + QPoint(reach, reach)};
+}
+// The winning chain's links, 6 pixels wide with round ends.
+constexpr int ChainPen = 6;
+QRect ChainArea(TBoardView::TLine link) {
+    const int reach = ChainPen / 2 + 1;
+    return QRect(link.first, link.second).normalized().adjusted(-reach, -reach, reach, reach);
+}
 // The preview's pen is 1 pixel wide; a pixel more on each side covers its ends.
 constexpr int PreviewReach = 1;
 
@@ -115,6 +138,28 @@ void TBoardView::ShowKeyCursor(QPoint pixel) {
     Changed(KeyCursorMark() + MarkMargins);
 }
 
+void TBoardView::ShowHintMark(std::optional<QPoint> pixel) {
+    if (hintPixel_ == pixel) return;
+    if (hintPixel_) Changed(HintArea(*hintPixel_));
+    hintPixel_ = pixel;
+    if (hintPixel_) Changed(HintArea(*hintPixel_));
+}
+
+void TBoardView::ShowLastMove(std::optional<QPoint> pixel) {
+    if (lastMovePixel_ == pixel) return;
+    if (lastMovePixel_) Changed(LastMoveArea(*lastMovePixel_));
+    lastMovePixel_ = pixel;
+    if (lastMovePixel_) Changed(LastMoveArea(*lastMovePixel_));
+}
+
+void TBoardView::ShowChain(const std::vector<TLine>& links, QColor colour) {
+    if (chain_ == links && chainColour_ == colour) return;
+    for (const TLine& link : chain_) Changed(ChainArea(link));
+    chain_ = links;
+    chainColour_ = colour;
+    for (const TLine& link : chain_) Changed(ChainArea(link));
+}
+
 void TBoardView::RepaintChanged() {
     if (!changed_.isEmpty()) repaint(changed_);
 }
@@ -126,6 +171,25 @@ void TBoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const QRect& area : event->region()) painter.drawImage(area, board_, area);
     if (preview_) DrawPreview(painter, *preview_);
+    PaintMarks(painter);
+}
+
+// The marks over the board's picture and the preview, on the screen only.
+void TBoardView::PaintMarks(QPainter& painter) const {
+    if (!chain_.empty()) {
+        painter.setPen(QPen(chainColour_, ChainPen, Qt::SolidLine, Qt::RoundCap));
+        for (const TLine& link : chain_) painter.drawLine(link.first, link.second);
+    }
+    if (lastMovePixel_) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(LastMoveColour);
+        painter.drawEllipse(*lastMovePixel_, LastMoveRadius, LastMoveRadius);
+    }
+    if (hintPixel_) {
+        painter.setPen(QPen(HintColour, HintPen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(*hintPixel_, HintRadius, HintRadius);
+    }
     if (!hasFocus() || !keyCursorPixel_) return;
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
@@ -134,6 +198,11 @@ void TBoardView::paintEvent(QPaintEvent* event) {
 
 void TBoardView::mouseMoveEvent(QMouseEvent* event) {
     emit PointerMoved(event->position().toPoint());
+}
+
+void TBoardView::leaveEvent(QEvent* event) {
+    emit PointerLeft();
+    QWidget::leaveEvent(event);
 }
 
 // A double click reaches here too, as a second press.

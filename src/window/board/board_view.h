@@ -3,11 +3,15 @@
 #include "rules/board.h"
 #include "window/board/board_cells.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 #include <optional>
 #include <utility>
+#include <vector>
+
+class QPainter;
 
 // The board view: draws its layers itself, each a property that the window sets: the board's
 // picture, the preview of a link, and the keyboard cursor's mark while the view has the focus
@@ -44,6 +48,15 @@ class TBoardView : public QWidget {
     // Where the keyboard cursor stands, in pixels; marked on the screen only.
     void ShowKeyCursor(QPoint pixel);
     std::optional<QPoint> KeyCursor() const { return keyCursorPixel_; }
+    // Where the hint stands, in pixels: a green ring around the crossing, apart from the
+    // keyboard cursor's square and seen beside either player's colour; on the screen only.
+    void ShowHintMark(std::optional<QPoint> pixel);
+    // The last link placed, marked by a gold disc with a black rim on its middle; and the
+    // winning chain, each of its links drawn again twice as wide in the winner's colour. On the
+    // screen only; none hides them.
+    void ShowLastMove(std::optional<QPoint> pixel);
+    void ShowChain(const std::vector<TLine>& links, QColor colour);
+    std::optional<QPoint> HintMark() const { return hintPixel_; }
 
     // Paints at once, on the screen, what has changed since the last paint.
     void RepaintChanged();
@@ -54,6 +67,8 @@ class TBoardView : public QWidget {
   signals:
     // The pointer's position in the view's pixels.
     void PointerMoved(QPoint pixel);
+    // The pointer has left the view.
+    void PointerLeft();
     // Any button; a double click is a second press.
     void Pressed(Qt::MouseButton button);
     // An arrow key, Space, Return or Enter, without Ctrl, Alt or Meta.
@@ -62,6 +77,7 @@ class TBoardView : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -71,11 +87,16 @@ class TBoardView : public QWidget {
     // Marks the pixels for the next paint.
     void Changed(QRect pixels);
     QRect KeyCursorMark() const;
+    void PaintMarks(QPainter& painter) const;
 
     QImage board_;
     bool shown_ = false;
     std::optional<TLine> preview_;
     std::optional<QPoint> keyCursorPixel_;
+    std::optional<QPoint> hintPixel_;
+    std::optional<QPoint> lastMovePixel_;
+    std::vector<TLine> chain_;
+    QColor chainColour_;
     // What changed since the last paint.
     QRegion changed_;
     TBoardCells cells_{*this};
