@@ -200,8 +200,14 @@ void TMainWindow::BuildHistoryCommands() {
         entry->setShortcutContext(Qt::WidgetShortcut);
         settingsMenu_.addAction(entry);
     }
-    const auto takeBack = [this] { turns_.TakeBack(); };
-    const auto redo = [this] { turns_.Redo(); };
+    const auto takeBack = [this] {
+        if (!turns_.CanTakeBack()) narrator_.TakeBackRefused();
+        turns_.TakeBack();
+    };
+    const auto redo = [this] {
+        if (!turns_.CanRedo()) narrator_.RedoRefused();
+        turns_.Redo();
+    };
     const auto hint = [this] { turns_.Hint(); };
     connect(&takeBackEntry_, &QAction::triggered, this, takeBack);
     connect(&redoEntry_, &QAction::triggered, this, redo);
@@ -316,10 +322,12 @@ void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
 
 // The board view takes the focus, so that Space or Enter plays the hint.
 void TMainWindow::Hinted(TGridPoint hint) {
+    // The cell's focus says the crossing unless the focus is there already.
+    const bool crossingHeard = !boardView_.hasFocus() || keyCursor_.at != hint;
     keyCursor_ = CursorOn(hint);
     boardView_.setFocus(Qt::ShortcutFocusReason);
     PlaceKeyCursor();
-    narrator_.Hinted(hint);
+    narrator_.Hinted(hint, crossingHeard);
     PointerMoved(ToPixel(hint));
 }
 
@@ -356,6 +364,7 @@ void TMainWindow::BoardPressed() {
 // pointer would move onto the cursor's crossing, and Space or Enter presses there. The press
 // goes to the cursor's crossing even when the pointer has moved elsewhere since.
 void TMainWindow::BoardKeyPressed(int key) {
+    if (SayOnKey(key)) return;
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (Game().InProgress() && hovered_ != keyCursor_.at) PointerMoved(ToPixel(keyCursor_.at));
         narrator_.PressKey(keyCursor_.at, hovered_.has_value());
@@ -378,6 +387,30 @@ void TMainWindow::BoardKeyPressed(int key) {
     // Shown and described before the pointer's handler repaints the view.
     MoveKeyCursor(moved);
     PointerMoved(ToPixel(keyCursor_.at));
+}
+
+// The letters that tell the game again, chosen apart from the screen reader's own keys (its
+// modifier with letters, the keypad).
+bool TMainWindow::SayOnKey(int key) {
+    switch (key) {
+    case Qt::Key_D:
+        narrator_.SayLastMoves();
+        return true;
+    case Qt::Key_T:
+        narrator_.SayTurn();
+        return true;
+    case Qt::Key_L:
+        narrator_.SayCursorRow();
+        return true;
+    case Qt::Key_C:
+        narrator_.SayCursorColumn();
+        return true;
+    case Qt::Key_A:
+        narrator_.SayBoardKeys();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TMainWindow::PlaceKeyCursor() {

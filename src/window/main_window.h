@@ -91,6 +91,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     void Closed() override;
 
     void ShowPlayerToMove();
+    // A letter of the board that tells the game again; false for any other key.
+    bool SayOnKey(int key);
     // Marks the keyboard cursor where it stands, for the eye and for assistive tools.
     void PlaceKeyCursor();
     void MoveKeyCursor(TKeyboardCursor cursor);

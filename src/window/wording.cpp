@@ -1,6 +1,7 @@
 #include "window/wording.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -14,6 +15,40 @@ QString Coordinates(TGridPoint p) {
 QString Capitalised(QString text) {
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text;
+}
+
+// The crossings of a row (along x) or a column (along y) that hold something, in order: links
+// with where they stand, and the borders and corners as what they are.
+QString LineNews(const TBoardGrid& board, int32_t size, bool row, int32_t at) {
+    QStringList held;
+    bool anyFree = false;
+    for (int32_t along = 0; along <= 2 * size; ++along) {
+        const TGridPoint crossing = row ? TGridPoint{along, at} : TGridPoint{at, along};
+        if (!IsCrossing(crossing)) continue;
+        if (Cell(board, crossing) == Free) {
+            anyFree = true;
+            continue;
+        }
+        held << QStringLiteral("%1 en %2 %3")
+                    .arg(CrossingContent(board, size, crossing),
+                         row ? QStringLiteral("colonne") : QStringLiteral("ligne"))
+                    .arg(along);
+    }
+    QString text = (row ? QStringLiteral("Ligne %1") : QStringLiteral("Colonne %1")).arg(at);
+    if (!held.isEmpty()) text += QStringLiteral(", ") + held.join(QStringLiteral(", "));
+    if (anyFree)
+        text +=
+            held.isEmpty() ? QStringLiteral(", toute libre") : QStringLiteral(", le reste libre");
+    return text + u'.';
+}
+
+QString Colour(int32_t player) {
+    return player == RedPlayer ? QStringLiteral("rouge") : QStringLiteral("bleu");
+}
+
+QString Crossings(int32_t count) {
+    return count == 1 ? QStringLiteral("1 croisement")
+                      : QStringLiteral("%1 croisements").arg(count);
 }
 
 } // namespace
@@ -189,6 +224,10 @@ QString HintNotice(TGridPoint hint) {
     return QStringLiteral("Indice, %1. ").arg(Coordinates(hint));
 }
 
+QString HintNews() {
+    return QStringLiteral("Indice.");
+}
+
 QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player) {
     if (takenBack.empty()) return {};
     QStringList moves;
@@ -228,4 +267,73 @@ QString NoGameNews() {
 
 QString EdgeNews() {
     return QStringLiteral("Bord du plateau.");
+}
+
+QString NothingToTakeBackNews() {
+    return QStringLiteral(u"Rien \u00e0 annuler.");
+}
+
+QString NothingToRedoNews() {
+    return QStringLiteral(u"Rien \u00e0 rejouer.");
+}
+
+QString GameStartReachedNews() {
+    return QStringLiteral(u"D\u00e9but de partie.");
+}
+
+QString LastMovesNews(const std::vector<TGridPoint>& moves, const TBoardGrid& board) {
+    if (moves.empty()) return QStringLiteral(u"Aucun coup jou\u00e9.");
+    QStringList told;
+    for (std::size_t back = 0; back < std::min<std::size_t>(moves.size(), 2); ++back) {
+        const TGridPoint move = moves[moves.size() - 1 - back];
+        told << QStringLiteral("%1, en %2").arg(PlayerName(Cell(board, move)), Coordinates(move));
+    }
+    const QString head =
+        told.size() == 1 ? QStringLiteral("Dernier coup") : QStringLiteral("Derniers coups");
+    return QStringLiteral("%1, %2.").arg(head, told.join(QStringLiteral(", puis ")));
+}
+
+QString TurnNews(TGameStatus status, int32_t player, std::size_t moves, int32_t size) {
+    if (status == TGameStatus::NoGame) return NoGameNews();
+    const QString state = status == TGameStatus::Won
+                              ? QStringLiteral(u"Le %1, a gagn\u00e9").arg(PlayerName(player))
+                              : QStringLiteral("Au tour du %1").arg(PlayerName(player));
+    const QString played = moves == 0   ? QStringLiteral(u"aucun coup jou\u00e9")
+                           : moves == 1 ? QStringLiteral(u"1 coup jou\u00e9")
+                                        : QStringLiteral(u"%1 coups jou\u00e9s").arg(moves);
+    return QStringLiteral("%1, %2, taille %3.").arg(state, played).arg(size);
+}
+
+QString RowNews(const TBoardGrid& board, int32_t size, int32_t row) {
+    return LineNews(board, size, true, row);
+}
+
+QString ColumnNews(const TBoardGrid& board, int32_t size, int32_t column) {
+    return LineNews(board, size, false, column);
+}
+
+QString BoardKeysHelp() {
+    return QStringLiteral(u"Touches du plateau. Fl\u00e8ches, d\u00e9placer le curseur. "
+                          u"Espace ou Entr\u00e9e, jouer. D, derniers coups. T, tour et partie. "
+                          u"L, ligne du curseur. C, colonne du curseur. H, indice. "
+                          u"Contr\u00f4le Z, annuler. Contr\u00f4le Y, r\u00e9tablir. "
+                          u"A, cette aide.");
+}
+
+QString DistancesNews(std::optional<int32_t> red, std::optional<int32_t> blue) {
+    const auto far = [](int32_t player, std::optional<int32_t> crossings, bool first) {
+        if (!crossings) return Colour(player) + QStringLiteral(" ne peut plus gagner");
+        return QStringLiteral(u"%1 \u00e0 %2")
+            .arg(Colour(player), first ? Crossings(*crossings) + QStringLiteral(" de gagner")
+                                       : QString::number(*crossings));
+    };
+    return Capitalised(far(RedPlayer, red, true) + QStringLiteral(", ") +
+                       far(BluePlayer, blue, !red)) +
+           u'.';
+}
+
+QString DistanceNews(int32_t player, std::optional<int32_t> crossings) {
+    if (!crossings) return Capitalised(Colour(player)) + QStringLiteral(" ne peut plus gagner.");
+    return QStringLiteral(u"%1 \u00e0 %2 de gagner.")
+        .arg(Capitalised(Colour(player)), Crossings(*crossings));
 }

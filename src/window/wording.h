@@ -81,6 +81,8 @@ QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t 
 // Said before the board view's description once a hint is shown, and announced:
 // "Indice, 8, 10. ".
 QString HintNotice(TGridPoint hint);
+// The hint announced where the focus already says its crossing: "Indice.".
+QString HintNews();
 // Said before it once moves are taken back, and announced, the newest first, the oldest by the
 // player now to move: "Coup annulé, joueur 2, bleu, en 5, 3. ".
 QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player);
@@ -96,3 +98,27 @@ QString RefusedPressNews(const TBoardGrid& board, TGridPoint crossing);
 // Why a key on the board does nothing: no game under way, or an arrow at the edge.
 QString NoGameNews();
 QString EdgeNews();
+// Why taking back or playing again does nothing: "Rien à annuler.", "Rien à rejouer."; and what
+// follows a take-back that reached the start: "Début de partie.".
+QString NothingToTakeBackNews();
+QString NothingToRedoNews();
+QString GameStartReachedNews();
+
+// What the board's own keys say. The last moves, newest first, each player's last link: "Derniers
+// coups, joueur 2, bleu, en 5, 3, puis joueur 1, rouge, en 3, 3.", "Aucun coup joué." before the
+// first.
+QString LastMovesNews(const std::vector<TGridPoint>& moves, const TBoardGrid& board);
+// The turn and the game's state: "Au tour du joueur 1, rouge, 4 coups joués, taille 3.", or
+// the winner.
+QString TurnNews(TGameStatus status, int32_t player, std::size_t moves, int32_t size);
+// How far each side is from winning, in free crossings still to fill: "Rouge à 2 croisements de
+// gagner, bleu à 3."; a side that can no longer win "ne peut plus gagner".
+QString DistancesNews(std::optional<int32_t> red, std::optional<int32_t> blue);
+// A side come close to winning, or far from it in one move: "Bleu à 1 croisement de gagner."
+QString DistanceNews(int32_t player, std::optional<int32_t> crossings);
+// What stands on the cursor's row or column, free crossings left out: "Ligne 4, lien rouge en
+// colonne 3, lien bleu en colonne 5, le reste libre."
+QString RowNews(const TBoardGrid& board, int32_t size, int32_t row);
+QString ColumnNews(const TBoardGrid& board, int32_t size, int32_t column);
+// The board's keys, said by the help key.
+QString BoardKeysHelp();

@@ -47,17 +47,30 @@ GAME = [
     ("space", ["Aucune partie en cours"]),
     ("Tab", ["Nouvelle partie"]),
     ("space", ["Nouvelle partie, taille 3", "Au tour du joueur 1, rouge"]),
+    ("ctrl+z", ["Rien à annuler"]),
     ("shift+Tab", [r"^3, 3, libre\.?$"]),
     ("Up", [r"^4, 2, libre\.?$"]),
     ("Down", [r"^3, 3, libre\.?$"]),
     ("space", ["Joueur 1, rouge, en 3, 3", r"Joueur 2, bleu, en \d, \d"]),
     ("space", ["Déjà pris"]),
+    # The letters that tell the game again: the last moves, the turn, the cursor's row and column.
+    ("d", [r"Derniers coups, joueur 2, bleu, en \d, \d, puis joueur 1, rouge, en 3, 3"]),
+    ("t", ["Au tour du joueur 1, rouge, 2 coups joués, taille 3"]),
+    ("l", [r"Ligne 3, lien rouge en colonne 3"]),
+    ("c", [r"Colonne 3, .*lien rouge en ligne 3"]),
     ("Right", [r"^5, 3, (libre|lien bleu)\.?$"]),
     ("Right", ["Bord du plateau"]),
-    # Both moves taken back, the hint, and both played again.
-    ("ctrl+z", [r"Coups annulés, joueur 2, bleu, en \d, \d, puis joueur 1, rouge, en 3, 3"]),
-    ("h", [r"Indice, \d, \d"]),
+    # Both moves taken back, which reaches the start of the game, then played again.
+    ("ctrl+z", [r"Coups annulés, joueur 2, bleu, en \d, \d, puis joueur 1, rouge, en 3, 3",
+                "Début de partie"]),
     ("ctrl+shift+z", ["Joueur 1, rouge, en 3, 3", r"Joueur 2, bleu, en \d, \d"]),
+    # The hint puts the cursor on a free crossing; the focus moving there says it, and the news
+    # that it is the hint.
+    ("h", ["Indice"]),
+    # Space plays it and Right comes at once, cutting the news short; D asks for it again.
+    ("space Right", [r"^\d+, \d+, (libre|lien bleu)\.?$|Bord du plateau"]),
+    ("d", [r"Derniers coups, joueur 2, bleu, en \d+, \d+, puis joueur 1, rouge, en \d+, \d+"]),
+    ("ctrl+shift+z", ["Rien à rejouer"]),
 ]
 # Marks that a reader pronounces at Orca's default punctuation level.
 SPOKEN_MARKS = ["parenthèse", "deux points", "point-virgule"]

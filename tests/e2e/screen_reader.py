@@ -217,12 +217,12 @@ def run(process, name):
     if label1.get_description() != "à jouer":
         fail(f'after the answer the label of player 1 says "{label1.get_description()}"')
 
-    # Ctrl+Z takes both moves back and says which, the newest first; H says where the hint is;
-    # Ctrl+Shift+Z plays both again, told as the moves were.
+    # Ctrl+Z takes both moves back and says which, the newest first, and that the game is at its
+    # start; H says where the hint is; Ctrl+Shift+Z plays both again, told as the moves were.
     key_and_news("ctrl+z", "both moves taken back to be told",
                  re.escape(f"Coups annulés, joueur 2, bleu, en {blue}, puis joueur 1, rouge, "
-                           "en 4, 4."))
-    hint = key_and_news("h", "the hint to be told", r"Indice, \d+, \d+\.")
+                           "en 4, 4. Début de partie."))
+    hint = key_and_news("h", "the hint to be told", r"Indice(, \d+, \d+)?\.")
     print(f'screen_reader: heard "{hint.group(0)}"')
     key_and_news("ctrl+shift+z", "both moves played again to be told",
                  re.escape(f"Joueur 1, rouge, en 4, 4. Joueur 2, bleu, en {blue}."))

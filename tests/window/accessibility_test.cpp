@@ -306,6 +306,53 @@ class TAccessibilityTest : public QObject {
         }
     }
 
+    // The board's letters tell the game again, as it stands, before a game, during one between
+    // two persons and once it is won; and a side close to winning is told so unasked.
+    void keysThatTellTheGameAgain() {
+        TWindowGame game;
+        TMainWindow& window = game.window;
+        QWidget& announcer = *window.findChild<QWidget*>(QStringLiteral("Announcer"));
+        const auto said = [&](Qt::Key k) {
+            announcer.setAccessibleName(QString());
+            QTest::keyClick(&window.BoardView(), k);
+            return announcer.accessibleName();
+        };
+        const QString noGame = QStringLiteral("Aucune partie en cours.");
+        for (const Qt::Key k : {Qt::Key_D, Qt::Key_T, Qt::Key_L, Qt::Key_C})
+            QCOMPARE(said(k), noGame);
+        QVERIFY(said(Qt::Key_A).startsWith(QStringLiteral("Touches du plateau.")));
+
+        game.StartHumanGame(3);
+        QCOMPARE(said(Qt::Key_D), QStringLiteral(u"Aucun coup jou\u00e9."));
+        game.Click({1, 1});
+        QCOMPARE(said(Qt::Key_D), QStringLiteral("Dernier coup, joueur 1, rouge, en 1, 1."));
+        game.Click({5, 1});
+        // A side one crossing from winning is told so with the move.
+        announcer.setAccessibleName(QString());
+        game.Click({1, 3});
+        QCOMPARE(announcer.accessibleName(),
+                 QStringLiteral(u"Joueur 1, rouge, en 1, 3. Rouge \u00e0 1 croisement de gagner."));
+        game.Click({5, 3});
+        game.Hover({3, 1});
+        const std::vector<std::pair<Qt::Key, QString>> keys{
+            {Qt::Key_D,
+             QStringLiteral(
+                 "Derniers coups, joueur 2, bleu, en 5, 3, puis joueur 1, rouge, en 1, 3.")},
+            {Qt::Key_T, QStringLiteral(u"Au tour du joueur 1, rouge, 4 coups jou\u00e9s, taille 3. "
+                                       u"Rouge \u00e0 1 croisement de gagner, bleu \u00e0 3.")},
+            {Qt::Key_L,
+             QStringLiteral(
+                 "Ligne 1, lien rouge en colonne 1, lien bleu en colonne 5, le reste libre.")},
+            {Qt::Key_C, QStringLiteral("Colonne 3, toute libre.")},
+        };
+        for (const auto& [k, news] : keys) QCOMPARE(said(k), news);
+        window.Turns().PlayMove({1, 5});
+        QCOMPARE(
+            said(Qt::Key_T),
+            QStringLiteral(u"Le joueur 1, rouge, a gagn\u00e9, 5 coups jou\u00e9s, taille 3."));
+        QCOMPARE(said(Qt::Key_C).left(10), QStringLiteral("Colonne 3,"));
+    }
+
     // Between two computers each move is told as it is played: at the end only the winning
     // move and the win are left, not the whole game.
     void newsOfAGameBetweenComputers() {

@@ -137,6 +137,43 @@ class THistoryTest : public QObject {
         QCOMPARE(played.Moves(), (std::vector<TGridPoint>{mine, answer}));
     }
 
+    // A key that finds nothing to take back or to play again says so; a take-back that reaches
+    // the start of the game says that too.
+    void keysThatCannotActSaySo() {
+        TShownGame game;
+        QVERIFY(game.active);
+        const auto heard = [&] {
+            return game.window.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName();
+        };
+        const QString nothingBack = QStringLiteral(u"Rien \u00e0 annuler."),
+                      nothingAgain = QStringLiteral(u"Rien \u00e0 rejouer.");
+        game.Press(TakeBackKey);
+        QCOMPARE(heard(), nothingBack);
+        game.Press(RedoKey);
+        QCOMPARE(heard(), nothingAgain);
+
+        game.window.SizeEdit().setValue(4);
+        game.window.StartNewGame();
+        game.Press(TakeBackKey);
+        QCOMPARE(heard(), nothingBack);
+        game.Click({3, 3});
+        const TGridPoint answer = game.window.Game().Moves().at(1);
+        game.Press(TakeBackKey);
+        QCOMPARE(heard(), TakenBackNotice({answer, {3, 3}}, 1).trimmed() +
+                              QStringLiteral(u" D\u00e9but de partie."));
+        game.Press(TakeBackKey);
+        QCOMPARE(heard(), nothingBack);
+        game.Press(OtherRedoKey);
+        QCOMPARE(game.window.Game().Moves().size(), 2u);
+        game.Press(OtherRedoKey);
+        QCOMPARE(heard(), nothingAgain);
+        // Past the first move, a take-back does not reach the start.
+        game.Click(game.window.Game().IsFree({5, 5}) ? TGridPoint{5, 5} : TGridPoint{1, 1});
+        QCOMPARE(game.window.Game().Moves().size(), 4u);
+        game.Press(TakeBackKey);
+        QVERIFY2(!heard().contains(QStringLiteral(u"D\u00e9but")), qPrintable(heard()));
+    }
+
     void takeBackAWinAndPlayItAgain_data() {
         QTest::addColumn<QKeyCombination>("keys");
         QTest::newRow("Ctrl+Shift+Z") << RedoKey;
@@ -205,6 +242,9 @@ class THistoryTest : public QObject {
                                             .arg(expected.x)
                                             .arg(expected.y)),
                  qPrintable(description));
+        // The focus moving to the hint's cell says its crossing, and the news only the hint.
+        QCOMPARE(hinted.window.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName(),
+                 QStringLiteral("Indice."));
 
         hinted.Press(Qt::Key_Space);
         plain.window.Turns().PlayMove(expected);
