@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -48,11 +49,6 @@ void SetCaption(QLabel& label, const QString& caption, bool bold) {
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-// Handles every event already queued, repaints included, and returns without waiting.
-void PumpEvents() {
-    QCoreApplication::processEvents();
-}
-
 constexpr QKeyCombination TakeBackKey(Qt::CTRL | Qt::Key_Z);
 constexpr QKeyCombination RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 constexpr QKeyCombination OtherRedoKey(Qt::CTRL | Qt::Key_Y);
@@ -67,7 +63,7 @@ QKeySequence SequenceOf(const QKeyEvent& event) {
 // Before any game the board holds the initial position of the largest size and the picture is
 // white; nothing is drawn until the first new game.
 TMainWindow::TMainWindow(QWidget* parent)
-    : QWidget(parent), turns_(*this, PumpEvents),
+    : QWidget(parent), turns_(*this, [this] { PumpEvents(); }),
       narrator_(turns_, announcer_, {boardView_, player1Label_, player2Label_}),
       showWinnerMessage_(ShowWinnerMessage) {
     BuildWindow();
@@ -160,6 +156,7 @@ void TMainWindow::ConnectControls() {
     boardView_.Cells().SetSource(
         [this] { return Game().Status() == TGameStatus::NoGame ? 0 : Game().Size(); },
         [this](TGridPoint p) { return CrossingName(Game().Board(), Game().Size(), p); });
+    boardView_.Cells().SetLineNames(RowName, ColumnName);
     setTabOrder(&newGameButton_, &sizeEdit_);
     setTabOrder(&sizeEdit_, &strengthSlider_);
     setTabOrder(&strengthSlider_, &player1Computer_);
@@ -276,6 +273,28 @@ void TMainWindow::StartNewGame() {
     turns_.NewGame(sizeEdit_.Value());
 }
 
+// Handles every event already queued, repaints included. A game between computers plays faster
+// than a screen reader speaks: one that is told of every move at once falls behind, drops the
+// events it cannot keep up with and says only the last. So while one listens the moves are
+// paced by their news; a person's clicks and keys are handled meanwhile, as in any pump.
+void TMainWindow::PumpEvents() {
+    QCoreApplication::processEvents();
+    if (turns_.IsComputer(RedPlayer) && turns_.IsComputer(BluePlayer) && Game().InProgress())
+        WaitForNews();
+    else
+        announcer_.TakeTimeToSay();
+}
+
+void TMainWindow::WaitForNews() {
+    const std::chrono::milliseconds pace = announcer_.TakeTimeToSay();
+    if (pace.count() == 0 || pacing_) return;
+    QEventLoop pacing;
+    pacing_ = &pacing;
+    QTimer::singleShot(pace, &pacing, &QEventLoop::quit);
+    pacing.exec();
+    pacing_ = nullptr;
+}
+
 void TMainWindow::ShowPlayerToMove() {
     SetUnderline(player1Label_, Game().PlayerToMove() == RedPlayer);
     SetUnderline(player2Label_, Game().PlayerToMove() == BluePlayer);
@@ -303,8 +322,11 @@ void TMainWindow::MoveShown() {
     boardView_.RepaintChanged();
 }
 
+// The winner message takes the focus, which cuts a screen reader short: the winning move is
+// said first, and the message says who won.
 void TMainWindow::Won(int32_t winner) {
     narrator_.Won(winner);
+    WaitForNews();
     showWinnerMessage_(WinnerMessage(winner));
 }
 
@@ -432,6 +454,7 @@ void TMainWindow::MoveKeyCursor(TKeyboardCursor cursor) {
 // Qt holds it back with all other input to the window while the modal box is up.
 void TMainWindow::closeEvent(QCloseEvent* event) {
     turns_.Close();
+    if (pacing_) pacing_->quit();
     if (QWidget* message = QApplication::activeModalWidget(); message && message != this)
         message->close();
     event->accept();

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -90,6 +91,12 @@ class TMainWindow : public QWidget, private TTurnListener {
     void CommandDone() override;
     void Closed() override;
 
+    // Runs the events queued; between two computers, while an assistive tool listens, goes on
+    // running them until the news of the move has had time to be said.
+    void PumpEvents();
+    // Runs the events until the news told since last asked has had time to be said, while an
+    // assistive tool listens and no such wait is under way already.
+    void WaitForNews();
     void ShowPlayerToMove();
     // A letter of the board that tells the game again; false for any other key.
     bool SayOnKey(int key);
@@ -130,4 +137,6 @@ class TMainWindow : public QWidget, private TTurnListener {
     QShortcut redoKeys_{this};
     QShortcut hintKey_{this};
     std::function<void(const QString&)> showWinnerMessage_;
+    // The loop that paces a game between computers, while it runs.
+    QEventLoop* pacing_ = nullptr;
 };

@@ -55,9 +55,10 @@ void TNarrator::MoveShown() {
     if (turns_.IsComputer(RedPlayer) && turns_.IsComputer(BluePlayer)) announcer_.Flush();
 }
 
-void TNarrator::Won(int32_t winner) {
+// The winner message says who won; the news is the winning move.
+void TNarrator::Won(int32_t) {
     Describe();
-    announcer_.Announce(WinNews(winner));
+    announcer_.Flush();
 }
 
 void TNarrator::TakenBack(const std::vector<TGridPoint>& moves, TGridPoint noticeAt) {
@@ -137,18 +138,22 @@ void TNarrator::SayTurn() {
 
 void TNarrator::NoteDistances() {
     distances_ = Distances(turns_.Game());
+    warned_ = {};
 }
 
 void TNarrator::TellDistances() {
     const auto now = Distances(turns_.Game());
-    for (const int32_t player : {RedPlayer, BluePlayer}) {
-        std::optional<int32_t>& told = distances_[player == RedPlayer ? 0 : 1];
-        const std::optional<int32_t> distance = now[player == RedPlayer ? 0 : 1];
-        const bool close = distance == CloseToWinning && told != CloseToWinning;
-        const bool moved = distance && told && std::abs(*distance - *told) >= LargeChange;
-        const bool cut = !distance && told;
+    for (const std::size_t side : {0u, 1u}) {
+        const int32_t player = side == 0 ? RedPlayer : BluePlayer;
+        const std::optional<int32_t> distance = now[side];
+        const std::optional<int32_t> before = distances_[side];
+        const bool close = distance == CloseToWinning && !warned_[side];
+        const bool moved = distance && before && std::abs(*distance - *before) >= LargeChange;
+        const bool cut = !distance && before;
         if (close || moved || cut) announcer_.Add(DistanceNews(player, distance));
-        told = distance;
+        if (distance == CloseToWinning) warned_[side] = true;
+        if (distance >= CloseToWinning + LargeChange) warned_[side] = false;
+        distances_[side] = distance;
     }
 }
 

@@ -67,12 +67,14 @@ class TNarrator {
   private:
     void ForgetNotices();
     // Each side's distance to winning, noted without a word, or after a move told when it has
-    // come to one or moved by two or more in that move.
+    // moved by two or more in that move, or come to one, which is said once until the side is
+    // pushed back three or more away.
     void NoteDistances();
     void TellDistances();
 
-    // What each side needed when last noted, red then blue.
+    // What each side needed when last noted, and whether it was told it is close, red then blue.
     std::array<std::optional<int32_t>, 2> distances_{};
+    std::array<bool, 2> warned_{};
     const TTurnControl& turns_;
     TAnnouncer& announcer_;
     TDescribed described_;

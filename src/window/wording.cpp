@@ -1,5 +1,7 @@
 #include "window/wording.h"
 
+#include "rules/link_geometry.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -7,8 +9,13 @@
 
 namespace {
 
+// Rows and columns counted from 1 at the top left, as a screen reader counts a table's.
+int32_t Counted(int32_t coordinate) {
+    return coordinate + 1;
+}
+
 QString Coordinates(TGridPoint p) {
-    return QStringLiteral("%1, %2").arg(p.x).arg(p.y);
+    return QStringLiteral("ligne %1, colonne %2").arg(Counted(p.y)).arg(Counted(p.x));
 }
 
 // A sentence that opens on a player's name.
@@ -32,9 +39,10 @@ QString LineNews(const TBoardGrid& board, int32_t size, bool row, int32_t at) {
         held << QStringLiteral("%1 en %2 %3")
                     .arg(CrossingContent(board, size, crossing),
                          row ? QStringLiteral("colonne") : QStringLiteral("ligne"))
-                    .arg(along);
+                    .arg(Counted(along));
     }
-    QString text = (row ? QStringLiteral("Ligne %1") : QStringLiteral("Colonne %1")).arg(at);
+    QString text =
+        (row ? QStringLiteral("Ligne %1") : QStringLiteral("Colonne %1")).arg(Counted(at));
     if (!held.isEmpty()) text += QStringLiteral(", ") + held.join(QStringLiteral(", "));
     if (anyFree)
         text +=
@@ -184,19 +192,26 @@ QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossi
     const int32_t value = Cell(board, crossing);
     if (value == Blocked) return QStringLiteral("coin");
     const bool border = !IsInteriorCrossing(crossing, size);
-    switch (value) {
-    case RedLink:
-        return border ? QStringLiteral("bord rouge") : QStringLiteral("lien rouge");
-    case BlueLink:
-        return border ? QStringLiteral("bord bleu") : QStringLiteral("lien bleu");
-    default:
-        return QStringLiteral("libre");
-    }
+    if (value == Free) return QStringLiteral("libre");
+    const QString colour = value == RedLink ? QStringLiteral("rouge") : QStringLiteral("bleu");
+    if (border) return QStringLiteral("bord ") + colour;
+    const TLinkEnds ends = LinkEnds(crossing, value);
+    return QStringLiteral("lien %1 %2")
+        .arg(colour, ends.first.y == ends.second.y ? QStringLiteral("horizontal")
+                                                   : QStringLiteral("vertical"));
 }
 
 QString CrossingName(const TBoardGrid& board, int32_t size, TGridPoint crossing) {
     return QStringLiteral("%1, %2").arg(Coordinates(crossing),
                                         CrossingContent(board, size, crossing));
+}
+
+QString RowName(int32_t row) {
+    return QStringLiteral("ligne %1").arg(Counted(row));
+}
+
+QString ColumnName(int32_t column) {
+    return QStringLiteral("colonne %1").arg(Counted(column));
 }
 
 QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status, int32_t player,

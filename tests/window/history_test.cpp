@@ -238,9 +238,10 @@ class THistoryTest : public QObject {
         QVERIFY(hinted.window.Game().Moves().empty());
         QCOMPARE(hinted.window.StrengthSlider().value(), 1500);
         const QString description = hinted.window.BoardView().accessibleDescription();
-        QVERIFY2(description.startsWith(QStringLiteral("Indice, %1, %2. Au tour du joueur 1")
-                                            .arg(expected.x)
-                                            .arg(expected.y)),
+        QVERIFY2(description.startsWith(
+                     QStringLiteral("Indice, ligne %1, colonne %2. Au tour du joueur 1")
+                         .arg(expected.y + 1)
+                         .arg(expected.x + 1)),
                  qPrintable(description));
         // The focus moving to the hint's cell says its crossing, and the news only the hint.
         QCOMPARE(hinted.window.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName(),

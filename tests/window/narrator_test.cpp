@@ -76,7 +76,7 @@ class TNarratorTest : public QObject {
     }
 
     // Between two computers each move is told as it is shown, before the next one is chosen,
-    // and the win last.
+    // and the winning move last, the winner message saying who won.
     void betweenComputers() {
         TNarratedGame game;
         game.turns.SetComputer(RedPlayer, true);
@@ -92,7 +92,7 @@ class TNarratorTest : public QObject {
             // to winning.
             QVERIFY2(game.heardInPump[qsizetype(i)].contains(move), qPrintable(move));
         }
-        QCOMPARE(game.Heard(), MoveNews(winner, moves.back()) + u' ' + WinNews(winner));
+        QCOMPARE(game.Heard(), MoveNews(winner, moves.back()));
         QVERIFY(game.Described().startsWith(WinNews(winner)));
     }
 };
