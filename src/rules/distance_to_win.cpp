@@ -21,6 +21,16 @@ int32_t Along(TGridPoint dot, int32_t player) {
     return player == RedPlayer ? dot.y : dot.x;
 }
 
+// What crossing it costs the player: nothing through its own link, one through a free crossing
+// where a link can be placed, and no way through anything else.
+std::optional<int32_t> CrossingCost(const TBoardGrid& board, int32_t size, int32_t player,
+                                    TGridPoint crossing) {
+    const int32_t held = Cell(board, crossing);
+    if (held == player) return 0;
+    if (held == Free && IsInteriorCrossing(crossing, size)) return 1;
+    return std::nullopt;
+}
+
 } // namespace
 
 // A shortest path over the player's dots, from every dot of its first goal edge: the step
@@ -44,14 +54,11 @@ std::optional<int32_t> FreeCrossingsToWin(const TBoardGrid& board, int32_t size,
         for (const auto [dx, dy] : Steps) {
             const TGridPoint crossing{dot.x + dx, dot.y + dy};
             const TGridPoint next{dot.x + 2 * dx, dot.y + 2 * dy};
-            if (!IsPlayersDot(next, size, player)) continue;
-            const int32_t held = Cell(board, crossing);
-            const bool own = held == player;
-            if (!own && !(held == Free && IsInteriorCrossing(crossing, size))) continue;
-            const int32_t reached = here + (own ? 0 : 1);
-            if (reached >= Cell(cost, next)) continue;
-            Cell(cost, next) = reached;
-            if (own)
+            const std::optional<int32_t> step = CrossingCost(board, size, player, crossing);
+            if (!step || !IsPlayersDot(next, size, player) || here + *step >= Cell(cost, next))
+                continue;
+            Cell(cost, next) = here + *step;
+            if (*step == 0)
                 open.push_front(next);
             else
                 open.push_back(next);
