@@ -83,7 +83,8 @@ GAME = [
 COMPUTERS = [
     ("shift+Tab", ["Joueur 2, ordinateur"]),
     ("shift+Tab", ["Joueur 1, ordinateur"]),
-    ("space", [r"(?<!non )cochée", "a gagné"], WHOLE_GAME),
+    # The box's own "cochée" is overtaken by the news of the computer's move.
+    ("space", [f"Joueur 1, rouge, en {AT}", "a gagné"], WHOLE_GAME),
     ("Return", ["Joueur 1, ordinateur"]),
     ("shift+Tab", ["Force de l'ordinateur"]),
     ("shift+Tab", ["Taille"]),
