@@ -11,6 +11,16 @@
 
 namespace {
 
+// The announcer as a notification whose news is in its label, not in its name (see TAnnouncer).
+class TNotificationAccessible : public QAccessibleWidget {
+  public:
+    explicit TNotificationAccessible(QWidget* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? QString() : QAccessibleWidget::text(kind);
+    }
+};
+
 // Plain widgets would be heard as fillers: the board view is a canvas of cells, the discs are
 // pictures and the announcer a notification. A plain frame is a panel: as a "frame" a screen
 // reader takes it for a window, finds it inactive and ignores every control inside. The
@@ -19,7 +29,7 @@ QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
     if (auto* view = qobject_cast<TBoardView*>(object))
         return new TBoardAccessible(view, view->Cells());
     if (auto* announcer = qobject_cast<TAnnouncer*>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+        return new TNotificationAccessible(announcer);
     if (object->metaObject() == &QFrame::staticMetaObject)
         return new QAccessibleWidget(static_cast<QFrame*>(object), QAccessible::Grouping);
     if (auto* disc = qobject_cast<TColourDisc*>(object))

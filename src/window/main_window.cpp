@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -48,11 +49,6 @@ void SetCaption(QLabel& label, const QString& caption, bool bold) {
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-// Handles every event already queued, repaints included, and returns without waiting.
-void PumpEvents() {
-    QCoreApplication::processEvents();
-}
-
 constexpr QKeyCombination TakeBackKey(Qt::CTRL | Qt::Key_Z);
 constexpr QKeyCombination RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 constexpr QKeyCombination OtherRedoKey(Qt::CTRL | Qt::Key_Y);
@@ -69,7 +65,7 @@ QKeySequence SequenceOf(const QKeyEvent& event) {
 // Before any game the board holds the initial position of the largest size and the picture is
 // white; nothing is drawn until the first new game.
 TMainWindow::TMainWindow(QWidget* parent)
-    : QWidget(parent), turns_(*this, PumpEvents),
+    : QWidget(parent), turns_(*this, [this] { PumpEvents(); }),
       narrator_(turns_, announcer_, {boardView_, player1Label_, player2Label_}),
       showWinnerMessage_(ShowWinnerMessage) {
     BuildWindow();
@@ -164,6 +160,7 @@ void TMainWindow::ConnectControls() {
     boardView_.Cells().SetSource(
         [this] { return Game().Status() == TGameStatus::NoGame ? 0 : Game().Size(); },
         [this](TGridPoint p) { return CrossingName(Game().Board(), Game().Size(), p); });
+    boardView_.Cells().SetLineNames(RowName, ColumnName);
     setTabOrder(&newGameButton_, &sizeEdit_);
     setTabOrder(&sizeEdit_, &strengthSlider_);
     setTabOrder(&strengthSlider_, &player1Computer_);
@@ -205,8 +202,14 @@ void TMainWindow::BuildHistoryCommands() {
         entry->setShortcutContext(Qt::WidgetShortcut);
         settingsMenu_.addAction(entry);
     }
-    const auto takeBack = [this] { turns_.TakeBack(); };
-    const auto redo = [this] { turns_.Redo(); };
+    const auto takeBack = [this] {
+        if (!turns_.CanTakeBack()) narrator_.TakeBackRefused();
+        turns_.TakeBack();
+    };
+    const auto redo = [this] {
+        if (!turns_.CanRedo()) narrator_.RedoRefused();
+        turns_.Redo();
+    };
     const auto hint = [this] { turns_.Hint(); };
     connect(&takeBackEntry_, &QAction::triggered, this, takeBack);
     connect(&redoEntry_, &QAction::triggered, this, redo);
@@ -346,6 +349,28 @@ void TMainWindow::StartNewGame() {
     turns_.NewGame(sizeEdit_.Value());
 }
 
+// Handles every event already queued, repaints included. A game between computers plays faster
+// than a screen reader speaks: one that is told of every move at once falls behind, drops the
+// events it cannot keep up with and says only the last. So while one listens the moves are
+// paced by their news; a person's clicks and keys are handled meanwhile, as in any pump.
+void TMainWindow::PumpEvents() {
+    QCoreApplication::processEvents();
+    if (turns_.IsComputer(RedPlayer) && turns_.IsComputer(BluePlayer) && Game().InProgress())
+        WaitForNews();
+    else
+        announcer_.TakeTimeToSay();
+}
+
+void TMainWindow::WaitForNews() {
+    const std::chrono::milliseconds pace = announcer_.TakeTimeToSay();
+    if (pace.count() == 0 || pacing_) return;
+    QEventLoop pacing;
+    pacing_ = &pacing;
+    QTimer::singleShot(pace, &pacing, &QEventLoop::quit);
+    pacing.exec();
+    pacing_ = nullptr;
+}
+
 void TMainWindow::ShowPlayerToMove() {
     SetUnderline(player1Label_, Game().PlayerToMove() == RedPlayer);
     SetUnderline(player2Label_, Game().PlayerToMove() == BluePlayer);
@@ -377,10 +402,13 @@ void TMainWindow::MoveShown() {
     boardView_.RepaintChanged();
 }
 
+// The winner message takes the focus, which cuts a screen reader short: the winning move is
+// said first, and the message says who won.
 void TMainWindow::Won(int32_t winner) {
     narrator_.Won(winner);
     ShowMarks();
     if (options_.showWinningChain) narrator_.WinningChain(Game().WinningChain());
+    WaitForNews();
     showWinnerMessage_(WinnerMessage(winner));
 }
 
@@ -400,11 +428,13 @@ void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
 
 // The board view takes the focus, so that Space or Enter plays the hint.
 void TMainWindow::Hinted(TGridPoint hint) {
+    // The cell's focus says the crossing unless the focus is there already.
+    const bool crossingHeard = !boardView_.hasFocus() || keyCursor_.at != hint;
     keyCursor_ = CursorOn(hint);
     boardView_.ShowHintMark(ToPixel(hint));
     boardView_.setFocus(Qt::ShortcutFocusReason);
     PlaceKeyCursor();
-    narrator_.Hinted(hint);
+    narrator_.Hinted(hint, crossingHeard);
     PointerMoved(ToPixel(hint));
 }
 
@@ -453,6 +483,7 @@ void TMainWindow::BoardPressed() {
 // pointer would move onto the cursor's crossing, and Space or Enter presses there. The press
 // goes to the cursor's crossing even when the pointer has moved elsewhere since.
 void TMainWindow::BoardKeyPressed(int key) {
+    if (SayOnKey(key)) return;
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         // Turn control refuses the press and says why.
         if (turns_.ComputerPlaysNext()) {
@@ -482,6 +513,30 @@ void TMainWindow::BoardKeyPressed(int key) {
     PointerMoved(ToPixel(keyCursor_.at));
 }
 
+// The letters that tell the game again, chosen apart from the screen reader's own keys (its
+// modifier with letters, the keypad).
+bool TMainWindow::SayOnKey(int key) {
+    switch (key) {
+    case Qt::Key_D:
+        narrator_.SayLastMoves();
+        return true;
+    case Qt::Key_T:
+        narrator_.SayTurn();
+        return true;
+    case Qt::Key_L:
+        narrator_.SayCursorRow();
+        return true;
+    case Qt::Key_C:
+        narrator_.SayCursorColumn();
+        return true;
+    case Qt::Key_A:
+        narrator_.SayBoardKeys();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TMainWindow::PlaceKeyCursor() {
     boardView_.ShowKeyCursor(ToPixel(keyCursor_.at));
     boardView_.Cells().MoveCursor(keyCursor_.at);
@@ -501,6 +556,7 @@ void TMainWindow::MoveKeyCursor(TKeyboardCursor cursor) {
 // Qt holds it back with all other input to the window while the modal box is up.
 void TMainWindow::closeEvent(QCloseEvent* event) {
     turns_.Close();
+    if (pacing_) pacing_->quit();
     if (QWidget* message = QApplication::activeModalWidget(); message && message != this)
         message->close();
     event->accept();

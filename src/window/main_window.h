@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -104,7 +105,15 @@ class TMainWindow : public QWidget, private TTurnListener {
     void CommandDone() override;
     void Closed() override;
 
+    // Runs the events queued; between two computers, while an assistive tool listens, goes on
+    // running them until the news of the move has had time to be said.
+    void PumpEvents();
+    // Runs the events until the news told since last asked has had time to be said, while an
+    // assistive tool listens and no such wait is under way already.
+    void WaitForNews();
     void ShowPlayerToMove();
+    // A letter of the board that tells the game again; false for any other key.
+    bool SayOnKey(int key);
     // Marks the keyboard cursor where it stands, for the eye and for assistive tools.
     void PlaceKeyCursor();
     void MoveKeyCursor(TKeyboardCursor cursor);
@@ -149,4 +158,6 @@ class TMainWindow : public QWidget, private TTurnListener {
     QShortcut newGameKey_{this};
     QShortcut quitKey_{this};
     std::function<void(const QString&)> showWinnerMessage_;
+    // The loop that paces a game between computers, while it runs.
+    QEventLoop* pacing_ = nullptr;
 };

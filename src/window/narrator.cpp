@@ -1,9 +1,21 @@
 #include "window/narrator.h"
 
+#include "rules/distance_to_win.h"
 #include "window/board/keyboard_cursor.h"
 #include "window/wording.h"
 
+#include <cstdlib>
+
 namespace {
+
+// A side's distance is told unasked once it comes to this, or moves by this much in one go.
+constexpr int32_t CloseToWinning = 1;
+constexpr int32_t LargeChange = 2;
+
+std::array<std::optional<int32_t>, 2> Distances(const TGame& game) {
+    return {FreeCrossingsToWin(game.Board(), game.Size(), RedPlayer),
+            FreeCrossingsToWin(game.Board(), game.Size(), BluePlayer)};
+}
 
 // Setting a description tells assistive tools it changed, so an unchanged one is left alone.
 void SetDescription(QWidget& control, const QString& description) {
@@ -25,6 +37,7 @@ void TNarrator::ForgetNotices() {
 void TNarrator::GameStarted(TGridPoint cursor) {
     ForgetNotices();
     cursor_ = cursor;
+    NoteDistances();
     Describe();
     announcer_.Add(GameStartNews(turns_.Game().Size(), turns_.Game().PlayerToMove()));
 }
@@ -37,29 +50,33 @@ void TNarrator::LinkPlaced(int32_t player, TGridPoint point) {
 
 // Between two computers each move is told on its own, not a whole game at its end.
 void TNarrator::MoveShown() {
+    TellDistances();
     Describe();
     if (turns_.IsComputer(RedPlayer) && turns_.IsComputer(BluePlayer)) announcer_.Flush();
 }
 
-void TNarrator::Won(int32_t winner) {
+// The winner message says who won; the news is the winning move.
+void TNarrator::Won(int32_t) {
     Describe();
-    announcer_.Announce(WinNews(winner));
+    announcer_.Flush();
 }
 
 void TNarrator::TakenBack(const std::vector<TGridPoint>& moves, TGridPoint noticeAt) {
     ForgetNotices();
     takenBackNotice_ = TakenBackNotice(moves, turns_.Game().PlayerToMove());
     noticeAt_ = noticeAt;
+    NoteDistances();
     Describe();
     announcer_.Add(takenBackNotice_.trimmed());
+    if (!turns_.Game().LastMove()) announcer_.Add(GameStartReachedNews());
 }
 
-void TNarrator::Hinted(TGridPoint hint) {
+void TNarrator::Hinted(TGridPoint hint, bool crossingHeard) {
     hint_ = hint;
     noticeAt_ = hint;
     cursor_ = hint;
     Describe();
-    announcer_.Add(HintNotice(hint).trimmed());
+    announcer_.Add(crossingHeard ? HintNews() : HintNotice(hint).trimmed());
 }
 
 // What a command brought is told together, once the window takes input again: a move and the
@@ -100,6 +117,70 @@ void TNarrator::WinningChain(const std::vector<TGridPoint>& links) {
 
 void TNarrator::PressRefused() {
     announcer_.Add(ComputerToMoveNews());
+}
+
+void TNarrator::TakeBackRefused() {
+    if (!turns_.Running()) announcer_.Announce(NothingToTakeBackNews());
+}
+
+void TNarrator::RedoRefused() {
+    if (!turns_.Running()) announcer_.Announce(NothingToRedoNews());
+}
+
+void TNarrator::SayLastMoves() {
+    const TGame& game = turns_.Game();
+    announcer_.Announce(game.Status() == TGameStatus::NoGame
+                            ? NoGameNews()
+                            : LastMovesNews(game.Moves(), game.Board()));
+}
+
+void TNarrator::SayTurn() {
+    const TGame& game = turns_.Game();
+    QString news = TurnNews(game.Status(), game.PlayerToMove(), game.Moves().size(), game.Size());
+    if (game.InProgress()) {
+        const auto [red, blue] = Distances(game);
+        news += u' ' + DistancesNews(red, blue);
+    }
+    announcer_.Announce(news);
+}
+
+void TNarrator::NoteDistances() {
+    distances_ = Distances(turns_.Game());
+    warned_ = {};
+}
+
+void TNarrator::TellDistances() {
+    const auto now = Distances(turns_.Game());
+    for (const std::size_t side : {0u, 1u}) {
+        const int32_t player = side == 0 ? RedPlayer : BluePlayer;
+        const std::optional<int32_t> distance = now[side];
+        const std::optional<int32_t> before = distances_[side];
+        const bool close = distance == CloseToWinning && !warned_[side];
+        const bool moved = distance && before && std::abs(*distance - *before) >= LargeChange;
+        const bool cut = !distance && before;
+        if (close || moved || cut) announcer_.Add(DistanceNews(player, distance));
+        if (distance == CloseToWinning) warned_[side] = true;
+        if (distance >= CloseToWinning + LargeChange) warned_[side] = false;
+        distances_[side] = distance;
+    }
+}
+
+void TNarrator::SayCursorRow() {
+    const TGame& game = turns_.Game();
+    announcer_.Announce(game.Status() == TGameStatus::NoGame
+                            ? NoGameNews()
+                            : RowNews(game.Board(), game.Size(), cursor_.y));
+}
+
+void TNarrator::SayCursorColumn() {
+    const TGame& game = turns_.Game();
+    announcer_.Announce(game.Status() == TGameStatus::NoGame
+                            ? NoGameNews()
+                            : ColumnNews(game.Board(), game.Size(), cursor_.x));
+}
+
+void TNarrator::SayBoardKeys() {
+    announcer_.Announce(BoardKeysHelp());
 }
 
 // The name labels say in words what their underline shows, and the board view says where the

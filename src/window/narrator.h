@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -34,8 +35,9 @@ class TNarrator {
     void Won(int32_t winner);
     // The notice is said where the cursor stands once the pointer hovers again.
     void TakenBack(const std::vector<TGridPoint>& moves, TGridPoint noticeAt);
-    // The cursor is already on the hint.
-    void Hinted(TGridPoint hint);
+    // The cursor is already on the hint; when the focus moving there says its crossing, the
+    // news says only that it is the hint.
+    void Hinted(TGridPoint hint, bool crossingHeard = false);
     void CommandDone();
     void Closed();
 
@@ -50,13 +52,33 @@ class TNarrator {
     void PressRefused();
     // The winning chain's links, told after the win.
     void WinningChain(const std::vector<TGridPoint>& links);
+    // Taking back or playing again was asked for and could not act; while a move is under way
+    // nothing is said, the move's own news being on its way.
+    void TakeBackRefused();
+    void RedoRefused();
+
+    // The board's own keys, to hear again what went by or was never said: the last moves, the
+    // turn and the game's state, what stands on the cursor's row or column, and the keys.
+    void SayLastMoves();
+    void SayTurn();
+    void SayCursorRow();
+    void SayCursorColumn();
+    void SayBoardKeys();
 
     // Describes the game as it stands now.
     void Describe();
 
   private:
     void ForgetNotices();
+    // Each side's distance to winning, noted without a word, or after a move told when it has
+    // moved by two or more in that move, or come to one, which is said once until the side is
+    // pushed back three or more away.
+    void NoteDistances();
+    void TellDistances();
 
+    // What each side needed when last noted, and whether it was told it is close, red then blue.
+    std::array<std::optional<int32_t>, 2> distances_{};
+    std::array<bool, 2> warned_{};
     const TTurnControl& turns_;
     TAnnouncer& announcer_;
     TDescribed described_;

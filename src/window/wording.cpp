@@ -1,19 +1,62 @@
 #include "window/wording.h"
 
+#include "rules/link_geometry.h"
+
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace {
 
+// Rows and columns counted from 1 at the top left, as a screen reader counts a table's.
+int32_t Counted(int32_t coordinate) {
+    return coordinate + 1;
+}
+
 QString Coordinates(TGridPoint p) {
-    return QStringLiteral("%1, %2").arg(p.x).arg(p.y);
+    return QStringLiteral("ligne %1, colonne %2").arg(Counted(p.y)).arg(Counted(p.x));
 }
 
 // A sentence that opens on a player's name.
 QString Capitalised(QString text) {
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text;
+}
+
+// The crossings of a row (along x) or a column (along y) that hold something, in order: links
+// with where they stand, and the borders and corners as what they are.
+QString LineNews(const TBoardGrid& board, int32_t size, bool row, int32_t at) {
+    QStringList held;
+    bool anyFree = false;
+    for (int32_t along = 0; along <= 2 * size; ++along) {
+        const TGridPoint crossing = row ? TGridPoint{along, at} : TGridPoint{at, along};
+        if (!IsCrossing(crossing)) continue;
+        if (Cell(board, crossing) == Free) {
+            anyFree = true;
+            continue;
+        }
+        held << QStringLiteral("%1 en %2 %3")
+                    .arg(CrossingContent(board, size, crossing),
+                         row ? QStringLiteral("colonne") : QStringLiteral("ligne"))
+                    .arg(Counted(along));
+    }
+    QString text =
+        (row ? QStringLiteral("Ligne %1") : QStringLiteral("Colonne %1")).arg(Counted(at));
+    if (!held.isEmpty()) text += QStringLiteral(", ") + held.join(QStringLiteral(", "));
+    if (anyFree)
+        text +=
+            held.isEmpty() ? QStringLiteral(", toute libre") : QStringLiteral(", le reste libre");
+    return text + u'.';
+}
+
+QString Colour(int32_t player) {
+    return player == RedPlayer ? QStringLiteral("rouge") : QStringLiteral("bleu");
+}
+
+QString Crossings(int32_t count) {
+    return count == 1 ? QStringLiteral("1 croisement")
+                      : QStringLiteral("%1 croisements").arg(count);
 }
 
 } // namespace
@@ -172,19 +215,26 @@ QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossi
     const int32_t value = Cell(board, crossing);
     if (value == Blocked) return QStringLiteral("coin");
     const bool border = !IsInteriorCrossing(crossing, size);
-    switch (value) {
-    case RedLink:
-        return border ? QStringLiteral("bord rouge") : QStringLiteral("lien rouge");
-    case BlueLink:
-        return border ? QStringLiteral("bord bleu") : QStringLiteral("lien bleu");
-    default:
-        return QStringLiteral("libre");
-    }
+    if (value == Free) return QStringLiteral("libre");
+    const QString colour = value == RedLink ? QStringLiteral("rouge") : QStringLiteral("bleu");
+    if (border) return QStringLiteral("bord ") + colour;
+    const TLinkEnds ends = LinkEnds(crossing, value);
+    return QStringLiteral("lien %1 %2")
+        .arg(colour, ends.first.y == ends.second.y ? QStringLiteral("horizontal")
+                                                   : QStringLiteral("vertical"));
 }
 
 QString CrossingName(const TBoardGrid& board, int32_t size, TGridPoint crossing) {
     return QStringLiteral("%1, %2").arg(Coordinates(crossing),
                                         CrossingContent(board, size, crossing));
+}
+
+QString RowName(int32_t row) {
+    return QStringLiteral("ligne %1").arg(Counted(row));
+}
+
+QString ColumnName(int32_t column) {
+    return QStringLiteral("colonne %1").arg(Counted(column));
 }
 
 QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status, int32_t player,
@@ -210,6 +260,10 @@ QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t 
 
 QString HintNotice(TGridPoint hint) {
     return QStringLiteral("Indice, %1. ").arg(Coordinates(hint));
+}
+
+QString HintNews() {
+    return QStringLiteral("Indice.");
 }
 
 QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player) {
@@ -255,13 +309,81 @@ QString EdgeNews() {
 
 QString WinningChainNews(const std::vector<TGridPoint>& links) {
     QStringList crossings;
-    for (const TGridPoint link : links)
-        crossings << QStringLiteral("%1, %2").arg(link.x).arg(link.y);
+    for (const TGridPoint link : links) crossings << Coordinates(link);
     return QStringLiteral(u"Cha\u00eene gagnante, %1 liens, en %2.")
         .arg(links.size())
-        .arg(crossings.join(QStringLiteral(". ")));
+        .arg(crossings.join(QStringLiteral(", puis ")));
 }
 
 QString ComputerToMoveNews() {
     return QStringLiteral("Au tour de l'ordinateur.");
+}
+
+QString NothingToTakeBackNews() {
+    return QStringLiteral(u"Rien \u00e0 annuler.");
+}
+
+QString NothingToRedoNews() {
+    return QStringLiteral(u"Rien \u00e0 rejouer.");
+}
+
+QString GameStartReachedNews() {
+    return QStringLiteral(u"D\u00e9but de partie.");
+}
+
+QString LastMovesNews(const std::vector<TGridPoint>& moves, const TBoardGrid& board) {
+    if (moves.empty()) return QStringLiteral(u"Aucun coup jou\u00e9.");
+    QStringList told;
+    for (std::size_t back = 0; back < std::min<std::size_t>(moves.size(), 2); ++back) {
+        const TGridPoint move = moves[moves.size() - 1 - back];
+        told << QStringLiteral("%1, en %2").arg(PlayerName(Cell(board, move)), Coordinates(move));
+    }
+    const QString head =
+        told.size() == 1 ? QStringLiteral("Dernier coup") : QStringLiteral("Derniers coups");
+    return QStringLiteral("%1, %2.").arg(head, told.join(QStringLiteral(", puis ")));
+}
+
+QString TurnNews(TGameStatus status, int32_t player, std::size_t moves, int32_t size) {
+    if (status == TGameStatus::NoGame) return NoGameNews();
+    const QString state = status == TGameStatus::Won
+                              ? QStringLiteral(u"Le %1, a gagn\u00e9").arg(PlayerName(player))
+                              : QStringLiteral("Au tour du %1").arg(PlayerName(player));
+    const QString played = moves == 0   ? QStringLiteral(u"aucun coup jou\u00e9")
+                           : moves == 1 ? QStringLiteral(u"1 coup jou\u00e9")
+                                        : QStringLiteral(u"%1 coups jou\u00e9s").arg(moves);
+    return QStringLiteral("%1, %2, taille %3.").arg(state, played).arg(size);
+}
+
+QString RowNews(const TBoardGrid& board, int32_t size, int32_t row) {
+    return LineNews(board, size, true, row);
+}
+
+QString ColumnNews(const TBoardGrid& board, int32_t size, int32_t column) {
+    return LineNews(board, size, false, column);
+}
+
+QString BoardKeysHelp() {
+    return QStringLiteral(u"Touches du plateau. Fl\u00e8ches, d\u00e9placer le curseur. "
+                          u"Espace ou Entr\u00e9e, jouer. D, derniers coups. T, tour et partie. "
+                          u"L, ligne du curseur. C, colonne du curseur. H, indice. "
+                          u"Contr\u00f4le Z, annuler. Contr\u00f4le Y, r\u00e9tablir. "
+                          u"A, cette aide.");
+}
+
+QString DistancesNews(std::optional<int32_t> red, std::optional<int32_t> blue) {
+    const auto far = [](int32_t player, std::optional<int32_t> crossings, bool first) {
+        if (!crossings) return Colour(player) + QStringLiteral(" ne peut plus gagner");
+        return QStringLiteral(u"%1 \u00e0 %2")
+            .arg(Colour(player), first ? Crossings(*crossings) + QStringLiteral(" de gagner")
+                                       : QString::number(*crossings));
+    };
+    return Capitalised(far(RedPlayer, red, true) + QStringLiteral(", ") +
+                       far(BluePlayer, blue, !red)) +
+           u'.';
+}
+
+QString DistanceNews(int32_t player, std::optional<int32_t> crossings) {
+    if (!crossings) return Capitalised(Colour(player)) + QStringLiteral(" ne peut plus gagner.");
+    return QStringLiteral(u"%1 \u00e0 %2 de gagner.")
+        .arg(Capitalised(Colour(player)), Crossings(*crossings));
 }

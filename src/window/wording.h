@@ -66,12 +66,19 @@ QString ComputerBoxName(int32_t player);
 // "joueur 1, rouge" or "joueur 2, bleu".
 QString PlayerName(int32_t player);
 
-// What stands on a crossing of the lattice: "libre", "lien rouge", "lien bleu"; on the border
-// "bord rouge", "bord bleu", and "coin" for a blocked corner.
+// What stands on a crossing of the lattice: "libre", a link with the way it runs, "lien rouge
+// vertical", "lien bleu horizontal"; on the border "bord rouge", "bord bleu", and "coin" for a
+// blocked corner.
 QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossing);
 
-// A crossing as heard when the cursor reaches it: "8, 10, libre".
+// A crossing as heard when the cursor reaches it, its row and column counted from 1 at the top
+// left: "ligne 11, colonne 9, libre" for the crossing (8, 10).
 QString CrossingName(const TBoardGrid& board, int32_t size, TGridPoint crossing);
+
+// The rows and columns of the lattice as a table's headers, counted from 1: "ligne 1",
+// "colonne 1" for the row or column 0.
+QString RowName(int32_t row);
+QString ColumnName(int32_t column);
 
 // The board view's description, the whole state for a "where am I": whose turn it is or who has
 // won, the crossing under the keyboard cursor with what stands there, the last move with its
@@ -85,10 +92,12 @@ QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status,
 QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t player);
 
 // Said before the board view's description once a hint is shown, and announced:
-// "Indice, 8, 10. ".
+// "Indice, ligne 11, colonne 9. ".
 QString HintNotice(TGridPoint hint);
+// The hint announced where the focus already says its crossing: "Indice.".
+QString HintNews();
 // Said before it once moves are taken back, and announced, the newest first, the oldest by the
-// player now to move: "Coup annulé, joueur 2, bleu, en 5, 3. ".
+// player now to move: "Coup annulé, joueur 2, bleu, en ligne 4, colonne 6. ".
 QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player);
 
 // What is announced as it happens: a game begun, a link placed, a win.
@@ -102,7 +111,32 @@ QString RefusedPressNews(const TBoardGrid& board, TGridPoint crossing);
 // Why a key on the board does nothing: no game under way, or an arrow at the edge.
 QString NoGameNews();
 QString EdgeNews();
-// The winning chain's links, row by row: "Chaîne gagnante, 3 liens, en 1, 1. 1, 3. 1, 5."
+// The winning chain's links, row by row: "Chaîne gagnante, 3 liens, en ligne 2, colonne 2,
+// puis ligne 4, colonne 2, puis ligne 6, colonne 2."
 QString WinningChainNews(const std::vector<TGridPoint>& links);
 // Why a press on the board plays nothing while the computer is to move.
 QString ComputerToMoveNews();
+// Why taking back or playing again does nothing: "Rien à annuler.", "Rien à rejouer."; and what
+// follows a take-back that reached the start: "Début de partie.".
+QString NothingToTakeBackNews();
+QString NothingToRedoNews();
+QString GameStartReachedNews();
+
+// What the board's own keys say. The last moves, newest first, each player's last link: "Derniers
+// coups, joueur 2, bleu, en ligne 4, colonne 6, puis joueur 1, rouge, en ligne 4, colonne 4.",
+// "Aucun coup joué." before the first.
+QString LastMovesNews(const std::vector<TGridPoint>& moves, const TBoardGrid& board);
+// The turn and the game's state: "Au tour du joueur 1, rouge, 4 coups joués, taille 3.", or
+// the winner.
+QString TurnNews(TGameStatus status, int32_t player, std::size_t moves, int32_t size);
+// How far each side is from winning, in free crossings still to fill: "Rouge à 2 croisements de
+// gagner, bleu à 3."; a side that can no longer win "ne peut plus gagner".
+QString DistancesNews(std::optional<int32_t> red, std::optional<int32_t> blue);
+// A side come close to winning, or far from it in one move: "Bleu à 1 croisement de gagner."
+QString DistanceNews(int32_t player, std::optional<int32_t> crossings);
+// What stands on the cursor's row or column, free crossings left out: "Ligne 4, lien rouge
+// vertical en colonne 4, lien bleu vertical en colonne 6, le reste libre."
+QString RowNews(const TBoardGrid& board, int32_t size, int32_t row);
+QString ColumnNews(const TBoardGrid& board, int32_t size, int32_t column);
+// The board's keys, said by the help key.
+QString BoardKeysHelp();

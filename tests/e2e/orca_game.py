@@ -11,7 +11,9 @@ import sys
 import time
 
 TITLE = "Le jeu des trivonnes"
-DEADLINE = 30.0  # seconds for any one wait; the test's own timeout is the backstop
+ONE_WAIT = 30.0  # seconds for any one wait; the test's own timeout is the backstop
+WHOLE_GAME = 240.0  # seconds for a game between computers at size 3, told move by move
+DEADLINE = ONE_WAIT
 QUIET = 1.5  # seconds without a word or a line of Orca's log that count as "Orca is done"
 work = os.environ["work"]
 SPEECH_LOG = os.environ["SPEECH_LOG"]
@@ -32,6 +34,8 @@ sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
 """
 
+# A crossing as said: its row and column.
+AT = r"ligne \d, colonne \d"
 # The keys of the game, in order, each with the patterns that must be heard before the next key.
 # The window opens with the focus on "Nouvelle partie"; the tab order is the button, the size,
 # the strength, both boxes, the board.
@@ -47,18 +51,46 @@ GAME = [
     ("space", ["Aucune partie en cours"]),
     ("Tab", ["Nouvelle partie"]),
     ("space", ["Nouvelle partie, taille 3", "Au tour du joueur 1, rouge"]),
-    ("shift+Tab", [r"^3, 3, libre\.?$"]),
-    ("Up", [r"^4, 2, libre\.?$"]),
-    ("Down", [r"^3, 3, libre\.?$"]),
-    ("space", ["Joueur 1, rouge, en 3, 3", r"Joueur 2, bleu, en \d, \d"]),
+    ("ctrl+z", ["Rien à annuler"]),
+    # Each cursor move says the crossing's row and column, counted from 1 at the top left.
+    ("shift+Tab", [r"^ligne 4, colonne 4, libre\.?$"]),
+    ("Up", [r"^ligne 3, colonne 5, libre\.?$"]),
+    ("Down", [r"^ligne 4, colonne 4, libre\.?$"]),
+    ("space", ["Joueur 1, rouge, en ligne 4, colonne 4", f"Joueur 2, bleu, en {AT}"]),
     ("space", ["Déjà pris"]),
-    ("Right", [r"^5, 3, (libre|lien bleu)\.?$"]),
+    # The letters that tell the game again: the last moves, the turn, the cursor's row and column.
+    ("d", [f"Derniers coups, joueur 2, bleu, en {AT}, puis joueur 1, rouge, en ligne 4, "
+           "colonne 4"]),
+    ("t", ["Au tour du joueur 1, rouge, 2 coups joués, taille 3", r"Rouge à \d croisements? de"]),
+    ("l", ["Ligne 4, lien rouge vertical en colonne 4"]),
+    ("c", ["Colonne 4, .*lien rouge vertical en ligne 4"]),
+    ("Right", [r"^ligne 4, colonne 6, (libre|lien bleu horizontal)\.?$"]),
     ("Right", ["Bord du plateau"]),
-    # Both moves taken back, the hint, and both played again.
-    ("ctrl+z", [r"Coups annulés, joueur 2, bleu, en \d, \d, puis joueur 1, rouge, en 3, 3"]),
-    ("h", [r"Indice, \d, \d"]),
-    ("ctrl+shift+z", ["Joueur 1, rouge, en 3, 3", r"Joueur 2, bleu, en \d, \d"]),
+    # Both moves taken back, which reaches the start of the game, then played again.
+    ("ctrl+z", [f"Coups annulés, joueur 2, bleu, en {AT}, puis joueur 1, rouge, en ligne 4, "
+                "colonne 4", "Début de partie"]),
+    ("ctrl+shift+z", ["Joueur 1, rouge, en ligne 4, colonne 4", f"Joueur 2, bleu, en {AT}"]),
+    # The hint puts the cursor on a free crossing; the focus moving there says it, and the news
+    # that it is the hint.
+    ("h", ["Indice"]),
+    # Space plays it and Right comes at once, cutting the news short; D asks for it again.
+    ("space Right", [f"^{AT}, (libre|lien bleu horizontal)\\.?$|Bord du plateau"]),
+    ("d", [f"Derniers coups, joueur 2, bleu, en {AT}, puis joueur 1, rouge, en {AT}"]),
+    ("ctrl+shift+z", ["Rien à rejouer"]),
 ]
+# Then the computer finishes the game for player 1, and plays a whole game against itself: each
+# move is heard as it is played, from the start to the win.
+COMPUTERS = [
+    ("shift+Tab", ["Joueur 2, ordinateur"]),
+    ("shift+Tab", ["Joueur 1, ordinateur"]),
+    # The box's own "cochée" is overtaken by the news of the computer's move.
+    ("space", [f"Joueur 1, rouge, en {AT}", "a gagné"], WHOLE_GAME),
+    ("Return", ["Joueur 1, ordinateur"]),
+    ("shift+Tab", ["Force de l'ordinateur"]),
+    ("shift+Tab", ["Taille"]),
+    ("shift+Tab", ["Nouvelle partie"]),
+]
+MOVE = re.compile(f"^(?:notification )?Joueur ([12]), (rouge|bleu), en {AT}\\.")
 # Marks that a reader pronounces at Orca's default punctuation level.
 SPOKEN_MARKS = ["parenthèse", "deux points", "point-virgule"]
 
@@ -201,6 +233,31 @@ def play_to_the_end(orca, app):
     press("KP_Enter", [r"."], orca, app)
 
 
+def computers_game(orca, app):
+    """The game between computers is heard move by move: as many moves as the game had, the
+    players in turn, and Orca never drops events for a flood of them."""
+    global DEADLINE
+    for key, patterns, *deadline in COMPUTERS:
+        DEADLINE = deadline[0] if deadline else ONE_WAIT
+        press(key, patterns, orca, app)
+    # The moves are paced by their news: the whole game takes longer than any one wait.
+    DEADLINE = WHOLE_GAME
+    texts, span = press("space", ["Nouvelle partie, taille 3", "a gagné"], orca, app)
+    DEADLINE = ONE_WAIT
+    # Orca hands sentences over one at a time: a move is a sentence of its own.
+    movers = [m.group(1) for m in (MOVE.search(t.strip()) for t in texts) if m]
+    press("Return", ["Nouvelle partie"], orca, app)
+    press("shift+Tab", ["Plateau"], orca, app)
+    said, _ = press("t", [r"a gagné, \d+ coups joués"], orca, app)
+    moves = int(re.search(r"a gagné, (\d+) coups joués", " ".join(said)).group(1))
+    if len(movers) != moves or any(a == b for a, b in zip(movers, movers[1:])):
+        fail(f"the game between computers had {moves} moves and was heard as {movers}")
+    with open(DEBUG_LOG, encoding="utf-8", errors="replace") as log:
+        if any("Pruning event queue due to flood" in line for line in log):
+            fail("Orca pruned events for a flood")
+    print(f"orca: the game between computers heard move by move: {moves} moves in {span:.1f} s")
+
+
 def main():
     program = sys.argv[1]
     whole_game = len(sys.argv) > 2 and sys.argv[2] == "--whole-game"
@@ -222,6 +279,7 @@ def main():
         print("orca: at start-up: " + " | ".join(speech.heard(since)))
         for key, patterns in GAME:
             press(key, patterns, orca, app)
+        computers_game(orca, app)
         if whole_game:
             play_to_the_end(orca, app)
         print("orca: passed")

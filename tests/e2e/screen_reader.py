@@ -31,11 +31,20 @@ def fail(what):
     sys.exit(1)
 
 
+def text_of(source):
+    """An object's name; a notification's news, which a screen reader reads from its labels."""
+    if source.get_role_name() != "notification":
+        return source.get_name()
+    labels = (source.get_child_at_index(i) for i in range(source.get_child_count()))
+    return "".join(label.get_name() for label in labels
+                   if label is not None and label.get_role_name() == "label")
+
+
 def on_event(event):
     source = event.source
     heard.append((event.type, source, event.detail1,
                   source.get_role_name() if source else None,
-                  source.get_name() if source else None))
+                  text_of(source) if source else None))
 
 
 def wait_for(what, test):
@@ -121,7 +130,7 @@ def run(process, name):
     strength = find(window, "Force de l'ordinateur", "slider")
     computer1 = find(window, "Joueur 1, ordinateur", "check box")
     computer2 = find(window, "Joueur 2, ordinateur", "check box")
-    board = find(window, "Plateau", "canvas")
+    board = find(window, "Plateau", "table")
     label1 = find(window, "Joueur 1, rouge", "label")
     find(window, "Joueur 2, bleu", "label")
     find(window, "Rouge, couleur du joueur 1", "image")
@@ -154,11 +163,12 @@ def run(process, name):
     # each move is heard once, as the focus going to the cell of the crossing reached.
     since = len(heard)
     board.grab_focus()
-    wait_for("the cursor's cell to take the focus", lambda: cells_focused(since) == ["5, 5, libre"])
+    wait_for("the cursor's cell to take the focus",
+             lambda: cells_focused(since) == ["ligne 6, colonne 6, libre"])
     # Up then Down comes back by the column kept.
-    walk_keys = [("Right", "7, 5, libre"), ("Up", "8, 4, libre"),
-                 ("Left", "6, 4, libre"), ("Down", "7, 5, libre"),
-                 ("Up", "6, 4, libre"), ("Left", "4, 4, libre")]
+    walk_keys = [("Right", "ligne 6, colonne 8, libre"), ("Up", "ligne 5, colonne 9, libre"),
+                 ("Left", "ligne 5, colonne 7, libre"), ("Down", "ligne 6, colonne 8, libre"),
+                 ("Up", "ligne 5, colonne 7, libre"), ("Left", "ligne 5, colonne 5, libre")]
     for key, where in walk_keys:
         since = len(heard)
         subprocess.run(["xdotool", "key", key], check=True, timeout=DEADLINE)
@@ -168,7 +178,7 @@ def run(process, name):
     since = len(heard)
     button.grab_focus()
     wait_for("the focus on the button", lambda: took_focus(button, since))
-    if cells_focused(last_key) != ["4, 4, libre"]:
+    if cells_focused(last_key) != ["ligne 5, colonne 5, libre"]:
         fail(f"one key focused the cells {cells_focused(last_key)}")
 
     # Space places player 1's link on (4, 4): the move and the computer's answer for player 2
@@ -176,9 +186,10 @@ def run(process, name):
     since = len(heard)
     board.grab_focus()
     wait_for("the cursor's cell to take the focus again",
-             lambda: cells_focused(since) == ["4, 4, libre"])
+             lambda: cells_focused(since) == ["ligne 5, colonne 5, libre"])
     answer = key_and_news("space", "the move and the computer's answer to be told",
-                          r"Joueur 1, rouge, en 4, 4\. Joueur 2, bleu, en (\d+, \d+)\.")
+                          r"Joueur 1, rouge, en ligne 5, colonne 5\. "
+                          r"Joueur 2, bleu, en (ligne \d+, colonne \d+)\.")
     print(f'screen_reader: heard "{answer.group(0)}"')
     blue = answer.group(1)
     # An arrow at the edge is told, and moves no focus.
@@ -186,20 +197,21 @@ def run(process, name):
     for _ in range(3):
         subprocess.run(["xdotool", "key", "Left"], check=True, timeout=DEADLINE)
     wait_for('"Bord du plateau."', lambda: "Bord du plateau." in news(since))
-    if cells_focused(since)[-1:] != ["0, 4, bord bleu"] or len(cells_focused(since)) != 2:
-        fail(f"three Left from 4, 4 focused the cells {cells_focused(since)}")
+    if (cells_focused(since)[-1:] != ["ligne 5, colonne 1, bord bleu"]
+            or len(cells_focused(since)) != 2):
+        fail(f"three Left from (4, 4) focused the cells {cells_focused(since)}")
     if label1.get_description() != "à jouer":
         fail(f'after the answer the label of player 1 says "{label1.get_description()}"')
 
-    # Ctrl+Z takes both moves back and says which, the newest first; H says where the hint is;
-    # Ctrl+Shift+Z plays both again, told as the moves were.
+    # Ctrl+Z takes both moves back and says which, the newest first, and that the game is at its
+    # start; H says where the hint is; Ctrl+Shift+Z plays both again, told as the moves were.
     key_and_news("ctrl+z", "both moves taken back to be told",
                  re.escape(f"Coups annulés, joueur 2, bleu, en {blue}, puis joueur 1, rouge, "
-                           "en 4, 4."))
-    hint = key_and_news("h", "the hint to be told", r"Indice, \d+, \d+\.")
+                           "en ligne 5, colonne 5. Début de partie."))
+    hint = key_and_news("h", "the hint to be told", r"Indice(, ligne \d+, colonne \d+)?\.")
     print(f'screen_reader: heard "{hint.group(0)}"')
     key_and_news("ctrl+shift+z", "both moves played again to be told",
-                 re.escape(f"Joueur 1, rouge, en 4, 4. Joueur 2, bleu, en {blue}."))
+                 re.escape(f"Joueur 1, rouge, en ligne 5, colonne 5. Joueur 2, bleu, en {blue}."))
     print("screen_reader: passed")
 
 

@@ -71,7 +71,7 @@ class TAccessibilityTest : public QObject {
         row("Player2Disc", QAccessible::Graphic, "Bleu, couleur du joueur 2");
         row("Player1Computer", QAccessible::CheckBox, "Joueur 1, ordinateur");
         row("Player2Computer", QAccessible::CheckBox, "Joueur 2, ordinateur");
-        row("BoardView", QAccessible::Canvas, "Plateau");
+        row("BoardView", QAccessible::Table, "Plateau");
         row("Announcer", QAccessible::Notification, "");
     }
 
@@ -124,8 +124,10 @@ class TAccessibilityTest : public QObject {
 
         window.SizeEdit().setValue(3);
         window.StartNewGame();
-        QCOMPARE(Description(window.BoardView()),
-                 QStringLiteral("Au tour du joueur 1, rouge. Curseur en 3, 3, libre. Taille 3."));
+        QCOMPARE(
+            Description(window.BoardView()),
+            QStringLiteral(
+                "Au tour du joueur 1, rouge. Curseur en ligne 4, colonne 4, libre. Taille 3."));
         QCOMPARE(Description(window.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
 
         // Player 1 plays (3, 3); the computer answers for player 2.
@@ -135,11 +137,13 @@ class TAccessibilityTest : public QObject {
             for (int32_t y = 1; y < 6; ++y)
                 if (Cell(window.Game().Board(), x, y) == 2) answer = {x, y};
         QVERIFY(answer.x != 0);
-        QCOMPARE(Description(window.BoardView()),
-                 QStringLiteral("Au tour du joueur 1, rouge. Curseur en 3, 3, lien rouge. "
-                                "Dernier coup, joueur 2, bleu, en %1, %2. Taille 3.")
-                     .arg(answer.x)
-                     .arg(answer.y));
+        QCOMPARE(
+            Description(window.BoardView()),
+            QStringLiteral("Au tour du joueur 1, rouge. Curseur en ligne 4, colonne 4, lien rouge "
+                           "vertical. Dernier coup, joueur 2, bleu, en ligne %1, colonne %2. "
+                           "Taille 3.")
+                .arg(answer.y + 1)
+                .arg(answer.x + 1));
         QCOMPARE(Description(window.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
     }
 
@@ -150,21 +154,23 @@ class TAccessibilityTest : public QObject {
         window.SizeEdit().setValue(3);
         window.StartNewGame();
         QTest::keyClick(&window.BoardView(), Qt::Key_Space);
-        const QString red = QStringLiteral(" Dernier coup, joueur 1, rouge, en 3, 3. Taille 3.");
-        const QString blue = QStringLiteral(" Dernier coup, joueur 2, bleu, en 5, 3. Taille 3.");
+        const QString red =
+            QStringLiteral(" Dernier coup, joueur 1, rouge, en ligne 4, colonne 4. Taille 3.");
+        const QString blue =
+            QStringLiteral(" Dernier coup, joueur 2, bleu, en ligne 4, colonne 6. Taille 3.");
         const QString turn2 = QStringLiteral("Au tour du joueur 2, bleu. ");
         const QString turn1 = QStringLiteral("Au tour du joueur 1, rouge. ");
         const std::vector<std::pair<Qt::Key, QString>> walk{
-            {Qt::Key_Up, turn2 + "Curseur en 4, 2, libre." + red},
-            {Qt::Key_Up, turn2 + "Curseur en 3, 1, libre." + red},
-            {Qt::Key_Up, turn2 + "Curseur en 4, 0, bord rouge." + red},
-            {Qt::Key_Right, turn2 + "Curseur en 6, 0, coin." + red},
-            {Qt::Key_Down, turn2 + "Curseur en 5, 1, libre." + red},
-            {Qt::Key_Down, turn2 + "Curseur en 6, 2, bord bleu." + red},
-            {Qt::Key_Left, turn2 + "Curseur en 4, 2, libre." + red},
-            {Qt::Key_Down, turn2 + "Curseur en 5, 3, libre." + red},
-            {Qt::Key_Space, turn1 + "Curseur en 5, 3, lien bleu." + blue},
-            {Qt::Key_Left, turn1 + "Curseur en 3, 3, lien rouge." + blue},
+            {Qt::Key_Up, turn2 + "Curseur en ligne 3, colonne 5, libre." + red},
+            {Qt::Key_Up, turn2 + "Curseur en ligne 2, colonne 4, libre." + red},
+            {Qt::Key_Up, turn2 + "Curseur en ligne 1, colonne 5, bord rouge." + red},
+            {Qt::Key_Right, turn2 + "Curseur en ligne 1, colonne 7, coin." + red},
+            {Qt::Key_Down, turn2 + "Curseur en ligne 2, colonne 6, libre." + red},
+            {Qt::Key_Down, turn2 + "Curseur en ligne 3, colonne 7, bord bleu." + red},
+            {Qt::Key_Left, turn2 + "Curseur en ligne 3, colonne 5, libre." + red},
+            {Qt::Key_Down, turn2 + "Curseur en ligne 4, colonne 6, libre." + red},
+            {Qt::Key_Space, turn1 + "Curseur en ligne 4, colonne 6, lien bleu horizontal." + blue},
+            {Qt::Key_Left, turn1 + "Curseur en ligne 4, colonne 4, lien rouge vertical." + blue},
         };
         QCOMPARE(Description(window.PlayerLabel(1)), QString());
         QCOMPARE(Description(window.PlayerLabel(2)), QStringLiteral(u"\u00e0 jouer"));
@@ -185,9 +191,9 @@ class TAccessibilityTest : public QObject {
         window.SetWinnerMessage(
             [&](const QString&) { heardWhenShown = Description(window.BoardView()); });
         window.Turns().PlayMove({1, 5});
-        const QString won =
-            QStringLiteral(u"Le joueur 1, rouge, a gagn\u00e9. Curseur en 3, 3, libre. "
-                           u"Dernier coup, joueur 1, rouge, en 1, 5. Taille 3.");
+        const QString won = QStringLiteral(
+            u"Le joueur 1, rouge, a gagn\u00e9. Curseur en ligne 4, colonne 4, libre. "
+            u"Dernier coup, joueur 1, rouge, en ligne 6, colonne 2. Taille 3.");
         QCOMPARE(heardWhenShown, won);
         QCOMPARE(Description(window.BoardView()), won);
         QCOMPARE(Description(window.PlayerLabel(1)), QStringLiteral(u"a gagn\u00e9"));
@@ -197,9 +203,10 @@ class TAccessibilityTest : public QObject {
         QVERIFY(Description(window.BoardView()).startsWith(QStringLiteral("Au tour du joueur 1")));
     }
 
-    // One cell a crossing, in rows, named by what stands there; the same object for the same
-    // crossing whatever the size, so that a screen reader hears each move to another one. The
-    // cursor's cell has the focus while the view has it, by the keys and by the pointer.
+    // One cell a crossing, in rows, named by what stands there, and a table of them; the same
+    // object for the same crossing whatever the size, so that a screen reader hears each move to
+    // another one. The cursor's cell has the focus while the view has it, by the keys and by the
+    // pointer.
     void cellsOfTheBoard() {
         TMainWindow window;
         window.ComputerBox(2).setChecked(false);
@@ -212,8 +219,9 @@ class TAccessibilityTest : public QObject {
         QAccessibleInterface* board = Accessible(window.BoardView());
         QCOMPARE(board->childCount(), 16 + 9);
         const std::vector<std::pair<int, QString>> cells{
-            {0, "0, 0, coin"},      {1, "2, 0, bord rouge"}, {4, "1, 1, libre"},
-            {7, "0, 2, bord bleu"}, {12, "3, 3, libre"},     {24, "6, 6, coin"},
+            {0, "ligne 1, colonne 1, coin"},   {1, "ligne 1, colonne 3, bord rouge"},
+            {4, "ligne 2, colonne 2, libre"},  {7, "ligne 3, colonne 1, bord bleu"},
+            {12, "ligne 4, colonne 4, libre"}, {24, "ligne 7, colonne 7, coin"},
         };
         for (const auto& [index, name] : cells)
             QCOMPARE(board->child(index)->text(QAccessible::Name), name);
@@ -227,11 +235,29 @@ class TAccessibilityTest : public QObject {
         }
         QCOMPARE(board->focusChild(), board->child(12));
 
+        // The same cells as a table of the lattice's rows and columns, none between crossings.
+        QAccessibleTableInterface* table = board->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 7);
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->cellAt(3, 3), board->child(12));
+        QCOMPARE(table->cellAt(1, 5), board->child(6));
+        QCOMPARE(table->cellAt(1, 4), nullptr);
+        QCOMPARE(table->rowDescription(1), QStringLiteral("ligne 2"));
+        QCOMPARE(table->columnDescription(5), QStringLiteral("colonne 6"));
+        QAccessibleTableCellInterface* crossing = board->child(6)->tableCellInterface();
+        QVERIFY(crossing);
+        QCOMPARE(crossing->rowIndex(), 1);
+        QCOMPARE(crossing->columnIndex(), 5);
+        QCOMPARE(crossing->table(), board);
+
         QTest::keyClick(&window.BoardView(), Qt::Key_Right);
-        QCOMPARE(board->focusChild()->text(QAccessible::Name), QStringLiteral("5, 3, libre"));
+        QCOMPARE(board->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("ligne 4, colonne 6, libre"));
         const QPoint pixel = ToPixel({4, 2});
         window.PointerMoved(pixel);
-        QCOMPARE(board->focusChild()->text(QAccessible::Name), QStringLiteral("4, 2, libre"));
+        QCOMPARE(board->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("ligne 3, colonne 5, libre"));
         QCOMPARE(board->childAt(window.BoardView().mapToGlobal(pixel).x(),
                                 window.BoardView().mapToGlobal(pixel).y()),
                  board->focusChild());
@@ -250,7 +276,7 @@ class TAccessibilityTest : public QObject {
     }
 
     // What is told as it happens, after each action: the game's start, a move with the
-    // computer's answer, a press or an arrow that does nothing and why, a win.
+    // computer's answer, a press or an arrow that does nothing and why, a winning move.
     void newsOverAGame() {
         TMainWindow window;
         QWidget& announcer = *window.findChild<QWidget*>(QStringLiteral("Announcer"));
@@ -264,7 +290,9 @@ class TAccessibilityTest : public QObject {
             for (int32_t x = 1; x < 6; ++x)
                 for (int32_t y = 1; y < 6; ++y)
                     if (Cell(window.Game().Board(), x, y) == 2) answer = {x, y};
-            return QStringLiteral("Joueur 2, bleu, en %1, %2.").arg(answer.x).arg(answer.y);
+            return QStringLiteral("Joueur 2, bleu, en ligne %1, colonne %2.")
+                .arg(answer.y + 1)
+                .arg(answer.x + 1);
         };
         const std::vector<std::pair<std::function<void()>, std::function<QString()>>> steps{
             {key(Qt::Key_Space), [] { return QStringLiteral("Aucune partie en cours."); }},
@@ -274,7 +302,9 @@ class TAccessibilityTest : public QObject {
                  return QStringLiteral("Nouvelle partie, taille 3. Au tour du joueur 1, rouge.");
              }},
             {key(Qt::Key_Space),
-             [&] { return QStringLiteral("Joueur 1, rouge, en 3, 3. ") + blueAnswer(); }},
+             [&] {
+                 return QStringLiteral("Joueur 1, rouge, en ligne 4, colonne 4. ") + blueAnswer();
+             }},
             {key(Qt::Key_Return), [] { return QStringLiteral(u"D\u00e9j\u00e0 pris."); }},
             {key(Qt::Key_Right), [] { return QString(); }},
             {key(Qt::Key_Right), [] { return QStringLiteral("Bord du plateau."); }},
@@ -295,8 +325,8 @@ class TAccessibilityTest : public QObject {
                  click({1, 5});
              },
              [] {
-                 return QStringLiteral(
-                     u"Joueur 1, rouge, en 1, 5. Le joueur 1, rouge, a gagn\u00e9.");
+                 // The winner message says who won.
+                 return QStringLiteral("Joueur 1, rouge, en ligne 6, colonne 2.");
              }},
         };
         for (const auto& [act, heard] : steps) {
@@ -306,8 +336,58 @@ class TAccessibilityTest : public QObject {
         }
     }
 
+    // The board's letters tell the game again, as it stands, before a game, during one between
+    // two persons and once it is won; and a side close to winning is told so unasked.
+    void keysThatTellTheGameAgain() {
+        TWindowGame game;
+        TMainWindow& window = game.window;
+        QWidget& announcer = *window.findChild<QWidget*>(QStringLiteral("Announcer"));
+        const auto said = [&](Qt::Key k) {
+            announcer.setAccessibleName(QString());
+            QTest::keyClick(&window.BoardView(), k);
+            return announcer.accessibleName();
+        };
+        const QString noGame = QStringLiteral("Aucune partie en cours.");
+        for (const Qt::Key k : {Qt::Key_D, Qt::Key_T, Qt::Key_L, Qt::Key_C})
+            QCOMPARE(said(k), noGame);
+        QVERIFY(said(Qt::Key_A).startsWith(QStringLiteral("Touches du plateau.")));
+
+        game.StartHumanGame(3);
+        QCOMPARE(said(Qt::Key_D), QStringLiteral(u"Aucun coup jou\u00e9."));
+        game.Click({1, 1});
+        QCOMPARE(said(Qt::Key_D),
+                 QStringLiteral("Dernier coup, joueur 1, rouge, en ligne 2, colonne 2."));
+        game.Click({5, 1});
+        // A side one crossing from winning is told so with the move.
+        announcer.setAccessibleName(QString());
+        game.Click({1, 3});
+        QCOMPARE(
+            announcer.accessibleName(),
+            QStringLiteral(
+                u"Joueur 1, rouge, en ligne 4, colonne 2. Rouge \u00e0 1 croisement de gagner."));
+        game.Click({5, 3});
+        game.Hover({3, 1});
+        const std::vector<std::pair<Qt::Key, QString>> keys{
+            {Qt::Key_D, QStringLiteral("Derniers coups, joueur 2, bleu, en ligne 4, colonne 6, "
+                                       "puis joueur 1, rouge, en ligne 4, colonne 2.")},
+            {Qt::Key_T, QStringLiteral(u"Au tour du joueur 1, rouge, 4 coups jou\u00e9s, taille 3. "
+                                       u"Rouge \u00e0 1 croisement de gagner, bleu \u00e0 3.")},
+            {Qt::Key_L,
+             QStringLiteral(
+                 "Ligne 2, lien rouge vertical en colonne 2, lien bleu horizontal en colonne 6, le "
+                 "reste libre.")},
+            {Qt::Key_C, QStringLiteral("Colonne 4, toute libre.")},
+        };
+        for (const auto& [k, news] : keys) QCOMPARE(said(k), news);
+        window.Turns().PlayMove({1, 5});
+        QCOMPARE(
+            said(Qt::Key_T),
+            QStringLiteral(u"Le joueur 1, rouge, a gagn\u00e9, 5 coups jou\u00e9s, taille 3."));
+        QCOMPARE(said(Qt::Key_C).left(10), QStringLiteral("Colonne 4,"));
+    }
+
     // Between two computers each move is told as it is played: at the end only the winning
-    // move and the win are left, not the whole game.
+    // move is left, not the whole game; the winner message says who won.
     void newsOfAGameBetweenComputers() {
         TMainWindow window;
         window.SetWinnerMessage([](const QString&) {});
@@ -316,11 +396,17 @@ class TAccessibilityTest : public QObject {
         window.ComputerBox(1).setChecked(true);
         QVERIFY(!window.Game().InProgress());
         const QRegularExpression lastMove(QRegularExpression::anchoredPattern(
-            QStringLiteral(u"Joueur (\\d), (rouge|bleu), en \\d, \\d\\. "
-                           u"Le joueur \\1, \\2, a gagn\u00e9\\.")));
-        const QString told =
-            window.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName();
+            QStringLiteral(u"Joueur (\\d), (rouge|bleu), en ligne \\d, colonne \\d\\.")));
+        QWidget& announcer = *window.findChild<QWidget*>(QStringLiteral("Announcer"));
+        const QString told = announcer.accessibleName();
         QVERIFY2(lastMove.match(told).hasMatch(), qPrintable(told));
+        // Assistive tools read the news from the notification's label, for speech and braille
+        // alike, and no name that a screen reader would say as well.
+        QAccessibleInterface* notification = Accessible(announcer);
+        QCOMPARE(notification->text(QAccessible::Name), QString());
+        QCOMPARE(notification->childCount(), 1);
+        QCOMPARE(notification->child(0)->role(), QAccessible::StaticText);
+        QCOMPARE(notification->child(0)->text(QAccessible::Name), told);
     }
 
     // Qt's own texts are French whatever the locale the test runs in.

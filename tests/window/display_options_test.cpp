@@ -86,8 +86,9 @@ class TDisplayOptionsTest : public QObject {
         QCOMPARE(screen.pixelColor(besideBlue), QColor(Qt::white));
         QVERIFY(game.window.BoardPicture() == Drawing(game.window.Game().Board(), 3));
         // The screen reader hears the chain's crossings after the win.
-        QCOMPARE(Heard(game.window), QStringLiteral(u"Cha\u00eene gagnante, 3 liens, en 1, 1. 1, "
-                                                    u"3. 1, 5."));
+        QCOMPARE(Heard(game.window),
+                 QStringLiteral(u"Cha\u00eene gagnante, 3 liens, en ligne 2, colonne 2, puis ligne "
+                                u"4, colonne 2, puis ligne 6, colonne 2."));
 
         game.window.WinningChainEntry().setChecked(false);
         screen = Screen(game.window);

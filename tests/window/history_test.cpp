@@ -171,6 +171,43 @@ class THistoryTest : public QObject {
         game.window.SettingsMenu().close();
     }
 
+    // A key that finds nothing to take back or to play again says so; a take-back that reaches
+    // the start of the game says that too.
+    void keysThatCannotActSaySo() {
+        TShownGame game;
+        QVERIFY(game.active);
+        const auto heard = [&] {
+            return game.window.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName();
+        };
+        const QString nothingBack = QStringLiteral(u"Rien \u00e0 annuler."),
+                      nothingAgain = QStringLiteral(u"Rien \u00e0 rejouer.");
+        game.Press(TakeBackKey);
+        QCOMPARE(heard(), nothingBack);
+        game.Press(RedoKey);
+        QCOMPARE(heard(), nothingAgain);
+
+        game.window.SizeEdit().setValue(4);
+        game.window.StartNewGame();
+        game.Press(TakeBackKey);
+        QCOMPARE(heard(), nothingBack);
+        game.Click({3, 3});
+        const TGridPoint answer = game.window.Game().Moves().at(1);
+        game.Press(TakeBackKey);
+        QCOMPARE(heard(), TakenBackNotice({answer, {3, 3}}, 1).trimmed() +
+                              QStringLiteral(u" D\u00e9but de partie."));
+        game.Press(TakeBackKey);
+        QCOMPARE(heard(), nothingBack);
+        game.Press(OtherRedoKey);
+        QCOMPARE(game.window.Game().Moves().size(), 2u);
+        game.Press(OtherRedoKey);
+        QCOMPARE(heard(), nothingAgain);
+        // Past the first move, a take-back does not reach the start.
+        game.Click(game.window.Game().IsFree({5, 5}) ? TGridPoint{5, 5} : TGridPoint{1, 1});
+        QCOMPARE(game.window.Game().Moves().size(), 4u);
+        game.Press(TakeBackKey);
+        QVERIFY2(!heard().contains(QStringLiteral(u"D\u00e9but")), qPrintable(heard()));
+    }
+
     void takeBackAWinAndPlayItAgain_data() {
         QTest::addColumn<QKeyCombination>("keys");
         QTest::newRow("Ctrl+Shift+Z") << RedoKey;
@@ -235,10 +272,14 @@ class THistoryTest : public QObject {
         QVERIFY(hinted.window.Game().Moves().empty());
         QCOMPARE(hinted.window.StrengthSlider().value(), 1500);
         const QString description = hinted.window.BoardView().accessibleDescription();
-        QVERIFY2(description.startsWith(QStringLiteral("Indice, %1, %2. Au tour du joueur 1")
-                                            .arg(expected.x)
-                                            .arg(expected.y)),
+        QVERIFY2(description.startsWith(
+                     QStringLiteral("Indice, ligne %1, colonne %2. Au tour du joueur 1")
+                         .arg(expected.y + 1)
+                         .arg(expected.x + 1)),
                  qPrintable(description));
+        // The focus moving to the hint's cell says its crossing, and the news only the hint.
+        QCOMPARE(hinted.window.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName(),
+                 QStringLiteral("Indice."));
 
         hinted.Press(Qt::Key_Space);
         plain.window.Turns().PlayMove(expected);

@@ -72,7 +72,7 @@ class TNarratorTest : public QObject {
 
         game.turns.TakeBack();
         const QString notice = TakenBackNotice({answer, {3, 3}}, RedPlayer);
-        QCOMPARE(game.Heard(), notice.trimmed());
+        QCOMPARE(game.Heard(), notice.trimmed() + u' ' + GameStartReachedNews());
         const QString position = DescribeBoard(game.turns.Game().Board(), 3, TGameStatus::Playing,
                                                RedPlayer, {3, 3}, std::nullopt);
         QCOMPARE(game.Described(), notice + position);
@@ -97,7 +97,7 @@ class TNarratorTest : public QObject {
     }
 
     // Between two computers each move is told as it is shown, before the next one is chosen,
-    // and the win last.
+    // and the winning move last, the winner message saying who won.
     void betweenComputers() {
         TNarratedGame game;
         game.turns.SetComputer(RedPlayer, true);
@@ -109,10 +109,11 @@ class TNarratorTest : public QObject {
         QCOMPARE(game.heardInPump.size(), qsizetype(moves.size()) - 1);
         for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
             const QString move = MoveNews(i % 2 == 0 ? RedPlayer : BluePlayer, moves[i]);
-            // The first move is told with the game's start.
-            QVERIFY2(game.heardInPump[qsizetype(i)].endsWith(move), qPrintable(move));
+            // The first move is told with the game's start, and a move may bring a side close
+            // to winning.
+            QVERIFY2(game.heardInPump[qsizetype(i)].contains(move), qPrintable(move));
         }
-        QCOMPARE(game.Heard(), MoveNews(winner, moves.back()) + u' ' + WinNews(winner));
+        QCOMPARE(game.Heard(), MoveNews(winner, moves.back()));
         QVERIFY(game.Described().startsWith(WinNews(winner)));
     }
 };

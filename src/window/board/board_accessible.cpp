@@ -7,8 +7,9 @@
 
 namespace {
 
-// A crossing of the board: no object of its own, its name and state read from the board.
-class TCellAccessible : public QAccessibleInterface {
+// A crossing of the board: no object of its own, its name and state read from the board; its
+// row and column those of the lattice.
+class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
     TCellAccessible(const TBoardAccessible& board, TGridPoint crossing)
         : board_(board), crossing_(crossing) {}
@@ -24,6 +25,20 @@ class TCellAccessible : public QAccessibleInterface {
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return crossing_.x; }
+    int rowIndex() const override { return crossing_.y; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
 
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name ? board_.Cells().Name(crossing_) : QString();
@@ -54,7 +69,31 @@ class TCellAccessible : public QAccessibleInterface {
 } // namespace
 
 TBoardAccessible::TBoardAccessible(QWidget* view, TBoardCells& cells)
-    : QAccessibleWidget(view, QAccessible::Canvas), boardCells_(cells) {}
+    : QAccessibleWidget(view, QAccessible::Table), boardCells_(cells) {}
+
+void* TBoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int TBoardAccessible::columnCount() const {
+    const int32_t size = boardCells_.Size();
+    return size > 0 ? 2 * size + 1 : 0;
+}
+
+QAccessibleInterface* TBoardAccessible::cellAt(int row, int column) const {
+    const TGridPoint crossing{column, row};
+    if (!TBoardCells::Index(crossing, boardCells_.Size())) return nullptr;
+    return Cell(crossing);
+}
+
+QString TBoardAccessible::columnDescription(int column) const {
+    return boardCells_.ColumnName(column);
+}
+
+QString TBoardAccessible::rowDescription(int row) const {
+    return boardCells_.RowName(row);
+}
 
 TBoardAccessible::~TBoardAccessible() {
     for (const auto& [crossing, id] : cellIds_) QAccessible::deleteAccessibleInterface(id);

@@ -9,6 +9,11 @@ void TBoardCells::SetSource(TSize size, TName name) {
     nameOf_ = std::move(name);
 }
 
+void TBoardCells::SetLineNames(TLineName row, TLineName column) {
+    rowName_ = std::move(row);
+    columnName_ = std::move(column);
+}
+
 void TBoardCells::MoveCursor(TGridPoint crossing) {
     if (cursorAt_ == crossing) return;
     cursorAt_ = crossing;

@@ -14,15 +14,22 @@ class QWidget;
 // but not a change of the view's own texts, so each cursor move becomes such a focus.
 class TBoardCells {
   public:
-    // The board's size (0 while no board is shown) and a crossing's name.
+    // The board's size (0 while no board is shown), a crossing's name, and the name of a row or
+    // a column of the lattice.
     using TSize = std::function<int32_t()>;
     using TName = std::function<QString(TGridPoint)>;
+    using TLineName = std::function<QString(int32_t)>;
 
     explicit TBoardCells(QWidget& view) : owner_(view) {}
 
     void SetSource(TSize size, TName name);
+    void SetLineNames(TLineName row, TLineName column);
     int32_t Size() const { return sizeOf_ ? sizeOf_() : 0; }
     QString Name(TGridPoint crossing) const { return nameOf_ ? nameOf_(crossing) : QString(); }
+    QString RowName(int32_t row) const { return rowName_ ? rowName_(row) : QString(); }
+    QString ColumnName(int32_t column) const {
+        return columnName_ ? columnName_(column) : QString();
+    }
     std::optional<TGridPoint> Cursor() const { return cursorAt_; }
     QWidget& View() const { return owner_; }
 
@@ -44,5 +51,7 @@ class TBoardCells {
     QWidget& owner_;
     TSize sizeOf_;
     TName nameOf_;
+    TLineName rowName_;
+    TLineName columnName_;
     std::optional<TGridPoint> cursorAt_;
 };

@@ -222,6 +222,11 @@ void TBoardView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_D:
+    case Qt::Key_T:
+    case Qt::Key_L:
+    case Qt::Key_C:
+    case Qt::Key_A:
         if (plain) {
             emit KeyPressed(event->key());
             return;
