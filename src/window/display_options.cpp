@@ -5,21 +5,21 @@
 
 namespace {
 
-const QString Organisation = QStringLiteral("trivonnes");
-const QString Application = QStringLiteral("trivonnes");
-const QString LastMoveKey = QStringLiteral("display/markLastMove");
-const QString WinningChainKey = QStringLiteral("display/showWinningChain");
+constexpr auto Organisation = "trivonnes";
+constexpr auto Application = "trivonnes";
+constexpr auto LastMoveKey = "display/markLastMove";
+constexpr auto WinningChainKey = "display/showWinningChain";
 
 } // namespace
 
 TDisplayOptions TDisplayOptions::Load() {
-    const QSettings settings(Organisation, Application);
-    return {settings.value(LastMoveKey, false).toBool(),
-            settings.value(WinningChainKey, false).toBool()};
+    const QSettings settings(QString::fromLatin1(Organisation), QString::fromLatin1(Application));
+    return {settings.value(QLatin1String(LastMoveKey), false).toBool(),
+            settings.value(QLatin1String(WinningChainKey), false).toBool()};
 }
 
 void TDisplayOptions::Save() const {
-    QSettings settings(Organisation, Application);
-    settings.setValue(LastMoveKey, markLastMove);
-    settings.setValue(WinningChainKey, showWinningChain);
+    QSettings settings(QString::fromLatin1(Organisation), QString::fromLatin1(Application));
+    settings.setValue(QLatin1String(LastMoveKey), markLastMove);
+    settings.setValue(QLatin1String(WinningChainKey), showWinningChain);
 }
