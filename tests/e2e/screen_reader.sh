@@ -20,7 +20,8 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export work
 status=0
-dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/$client" "$program" "${@:3}" || status=$?
+# -B: no bytecode beside the clients in the source tree, which the source package would take.
+dbus-run-session -- /usr/bin/python3 -B "$(dirname "$0")/$client" "$program" "${@:3}" || status=$?
 if [[ $status -ne 0 ]]; then
     echo "$name: the program said:"
     cat "$work/program.log"
