@@ -21,18 +21,7 @@ DEBUG_LOG = os.path.join(work, "orca-debug.log")
 
 # Orca's entry point, as its launcher runs it but without the test for another Orca of the same
 # user anywhere on the machine, with a debug log written line by line.
-ORCA = """
-import sys
-from orca import debug
-debug.debugLevel = debug.LEVEL_ALL
-debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[2], "w", buffering=1)
-from orca import orca
-manager = orca.getSettingsManager()
-manager.activate(sys.argv[1], {})
-sys.path.insert(0, manager.getPrefsDir())
-sys.exit(orca.main())
-"""
+ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_main.py")
 
 # A crossing as said: its row and column.
 AT = r"ligne \d, colonne \d"
@@ -261,7 +250,7 @@ def computers_game(orca, app):
 def main():
     program = sys.argv[1]
     whole_game = len(sys.argv) > 2 and sys.argv[2] == "--whole-game"
-    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, os.path.join(work, "orca"), DEBUG_LOG],
+    orca = subprocess.Popen(["/usr/bin/python3", "-B", ORCA, os.path.join(work, "orca"), DEBUG_LOG],
                             stdout=open(os.path.join(work, "orca.log"), "w"),
                             stderr=subprocess.STDOUT)
     app = None
