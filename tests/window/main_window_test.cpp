@@ -7,6 +7,8 @@
 #include "window/controls/winner_message.h"
 #include "window/main_window.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -424,6 +426,8 @@ class TMainWindowTest : public QObject {
         QString title, text;
         int buttons = 0;
         bool noIcon = false, okIsDefaultAndEscape = false;
+        QString okName;
+        QStringList labelsOfNothing;
         TMessageBoxShown answer([&](QMessageBox& box) {
             title = box.windowTitle();
             text = box.text();
@@ -431,6 +435,15 @@ class TMainWindowTest : public QObject {
             noIcon = box.icon() == QMessageBox::NoIcon;
             QAbstractButton* ok = box.button(QMessageBox::Ok);
             okIsDefaultAndEscape = ok && box.defaultButton() == ok && box.escapeButton() == ok;
+            // What a screen reader reads: the focused button's name, which it also shows in
+            // braille, and the texts of the labels that label nothing, said as the box's own.
+            QAccessibleInterface* okAccessible = QAccessible::queryAccessibleInterface(ok);
+            okName = okAccessible ? okAccessible->text(QAccessible::Name) : QString();
+            for (QLabel* label : box.findChildren<QLabel*>()) {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+                if (!label->text().isEmpty() && accessible->relations().isEmpty())
+                    labelsOfNothing << label->text();
+            }
             QueueOk(box);
         });
         ShowWinnerMessage(Player1Wins);
@@ -439,6 +452,9 @@ class TMainWindowTest : public QObject {
         QCOMPARE(buttons, 1);
         QVERIFY(noIcon);
         QVERIFY(okIsDefaultAndEscape);
+        // The text reaches braille with the button, and speech once.
+        QCOMPARE(okName, Player1Wins + QStringLiteral(" OK"));
+        QCOMPARE(labelsOfNothing, QStringList());
     }
 
     void programTitle_data() {

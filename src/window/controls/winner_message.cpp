@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,6 +25,12 @@ void ShowWinnerMessage(const QString& text) {
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     // Styles that follow some desktop themes give the standard buttons an icon, a tick on OK.
     ok->setIcon(QIcon());
+    // A screen reader shows the focused control on a braille display, not the box's text, which
+    // it only says: the button's name carries the text. The box's label is marked as the
+    // button's, so that the reader does not say the text again as the box's own.
+    ok->setAccessibleName(text + u' ' + QString(ok->text()).remove(u'&'));
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == text) label->setBuddy(ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     CentreOnScreen(box);
