@@ -1,0 +1,292 @@
+"""A short game played with the keys while Orca shows it on a braille display, and what the display
+showed after each key, read from the pseudo-terminal that brltty's terminal driver draws the
+display on. After each key the script waits for the lines it expects to be drawn; at the win it
+also checks that speech says the winner message once.
+
+Run inside a private D-Bus session on an X server with a window manager (braille.sh)."""
+import codecs
+import os
+import pty
+import re
+import subprocess
+import sys
+import threading
+import time
+
+import brlapi
+
+TITLE = "Le jeu des trivonnes"
+ONE_WAIT = 30.0  # seconds for any one wait; the test's own timeout is the backstop
+CELLS = 40
+HERE = os.path.dirname(os.path.abspath(__file__))
+work = os.environ["work"]
+SPEECH_LOG = os.environ["SPEECH_LOG"]
+DEBUG_LOG = os.path.join(work, "orca-debug.log")
+WINNER = "Le joueur 1 a gagné !"
+
+# The keys, each with the patterns that lines drawn on the display must match, in any order,
+# before the next key. The window opens with the focus on "Nouvelle partie"; the tab order is
+# the button, the size, the strength, both boxes, the board. The game is between two persons at
+# size 3, red winning down the middle column: rows and columns counted from 1 at the top left,
+# the cursor starting at the centre, Up and Down going a row up or down by its column.
+GAME = [
+    ("Tab", [r"Taille 10 \$l"]),
+    ("ctrl+a 3", [r"Taille 3 \$l"]),
+    ("Tab", ["^Force de l'ordinateur 2500 glissière"]),
+    ("Tab", [r"^< > Joueur 1, ordinateur case à cocher"]),
+    ("Tab", [r"^<x> Joueur 2, ordinateur case à cocher"]),
+    ("space", [r"^< > Joueur 2, ordinateur case à cocher"]),
+    ("Tab", ["^Plateau tableau"]),
+    # A cursor move shows the crossing; an announcement shows its news, as far as it fits.
+    ("ctrl+n", ["^ligne 4, colonne 4, libre", "^Nouvelle partie, taille 3. Au tour du jo"]),
+    ("space", [r"^Joueur 1, rouge, en ligne 4, colonne 4\."]),
+    ("Up", ["^ligne 3, colonne 5, libre"]),
+    ("space", [r"^Joueur 2, bleu, en ligne 3, colonne 5\."]),
+    ("Up", ["^ligne 2, colonne 4, libre"]),
+    ("space", [r"^Joueur 1, rouge, en ligne 2, colonne 4\."]),
+    ("Down", ["^ligne 3, colonne 5, lien bleu vertical"]),
+    ("Down", ["^ligne 4, colonne 4, lien rouge vertical"]),
+    ("Down", ["^ligne 5, colonne 5, libre"]),
+    ("space", [r"^Joueur 2, bleu, en ligne 5, colonne 5\."]),
+    ("Down", ["^ligne 6, colonne 4, libre"]),
+    # The winning move, then the winner message with the focus on its button.
+    ("space", [r"^Joueur 1, rouge, en ligne 6, colonne 4\.", f"^{WINNER} OK bouton"]),
+    ("Return", ["^ligne 6, colonne 4, lien rouge vertical"]),
+]
+
+
+def fail(what):
+    print(f"braille: {what}")
+    sys.exit(1)
+
+
+class Display:
+    """The braille display as brltty's terminal driver draws it: at each change the cells' text on
+    the terminal's first row, their dots on the second. Keeps the text of every first row drawn,
+    in order, and everything the terminal got in braille.raw."""
+
+    # The driver's output is text, carriage returns and line feeds, and VT100 sequences, of which
+    # only those that move the cursor or clear the row matter here.
+    ESCAPE = re.compile(r"\x1b(?:\[([0-9;?]*)([A-Za-z])|[()][0-9A-Za-z]|[^\[()])")
+    ESCAPE_BEGUN = re.compile(r"\x1b(?:\[[0-9;?]*|[()])?")
+
+    def __init__(self):
+        self.master, self._slave = pty.openpty()
+        self.device = os.ttyname(self._slave)
+        self.lines = []
+        self._lock = threading.Lock()
+        self._raw = open(os.path.join(work, "braille.raw"), "wb", buffering=0)
+        self._decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
+        self._pending = ""
+        self._row = [" "] * CELLS
+        self._at = (0, 0)  # row, column
+        self._drawn = False  # the first row was drawn on since it was last kept
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            try:
+                data = os.read(self.master, 4096)
+            except OSError:
+                return
+            if not data:
+                return
+            self._raw.write(data)
+            self._take(self._pending + self._decoder.decode(data))
+
+    def _take(self, text):
+        at = 0
+        while at < len(text):
+            row, column = self._at
+            if text[at] == "\x1b":
+                match = self.ESCAPE.match(text, at)
+                if not match:
+                    if self.ESCAPE_BEGUN.fullmatch(text, at):
+                        break  # cut short: the rest comes with the next read
+                    at += 1
+                    continue
+                at = match.end()
+                params, final = match.groups()
+                numbers = [int(n) if n.isdigit() else 1 for n in (params or "").split(";") if n]
+                count = numbers[0] if numbers else 1
+                if final == "H":
+                    row, column = ((numbers + [1, 1])[0] - 1, (numbers + [1, 1])[1] - 1)
+                elif final in ("J", "K") and row == 0:
+                    self._row[column:] = [" "] * max(0, CELLS - column)
+                    self._drawn = True
+                elif final == "A":
+                    row = max(0, row - count)
+                elif final == "B":
+                    row += count
+                elif final == "C":
+                    column += count
+                elif final == "D":
+                    column = max(0, column - count)
+            else:
+                char = text[at]
+                at += 1
+                if char == "\r":
+                    column = 0
+                elif char == "\n":
+                    row += 1
+                elif char >= " ":
+                    if row == 0 and column < CELLS:
+                        self._row[column] = char
+                        self._drawn = True
+                    column += 1
+            # The driver draws the text row first, then goes down to the dots.
+            if self._at[0] == 0 and row != 0 and self._drawn:
+                with self._lock:
+                    self.lines.append("".join(self._row).rstrip())
+                self._drawn = False
+            self._at = (row, column)
+        self._pending = text[at:]
+
+    def shown(self, since=0):
+        with self._lock:
+            return self.lines[since:]
+
+
+display = Display()
+
+
+def wait_for(what, test, *processes, deadline=ONE_WAIT):
+    end = time.monotonic() + deadline
+    while True:
+        result = test()
+        if result:
+            return result
+        for name, process in processes:
+            if process.poll() is not None:
+                fail(f"{name} ended while waiting for {what}")
+        if time.monotonic() > end:
+            fail(f"timed out waiting for {what}; the display showed: "
+                 + " | ".join(display.shown()[-12:]))
+        time.sleep(0.02)
+
+
+def shows_all(patterns, since):
+    lines = display.shown(since)
+    return all(any(re.search(p, line) for line in lines) for p in patterns) and lines
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=ONE_WAIT, stdout=subprocess.DEVNULL)
+
+
+def speech_entries():
+    """The texts the synthesizer began, each with whether it was said in full."""
+    entries = []
+    with open(SPEECH_LOG, encoding="utf-8", errors="replace") as log:
+        for line in log.read().splitlines():
+            kind, _, text = (line.split(" ", 2) + ["", ""])[:3]
+            if kind == "begin":
+                entries.append([text, False])
+            elif kind == "end":
+                for entry in reversed(entries):
+                    if entry[0] == text and not entry[1]:
+                        entry[1] = True
+                        break
+    return entries
+
+
+def start_brltty():
+    """brltty on the terminal, its BrlAPI on a host numbered like this test's X display, which no
+    other run of it has at the same time. Returns the process and the host once a text written
+    through that host has been drawn on this terminal."""
+    host = ":" + os.environ["DISPLAY"].lstrip(":").split(".")[0]
+    folder = os.path.join(work, "brltty")
+    os.makedirs(folder, exist_ok=True)
+    settings = os.path.join(folder, "brltty.conf")
+    open(settings, "w").close()
+    brltty = subprocess.Popen(
+        ["brltty", "-n", "-e", "-f", settings, "-b", "tt", "-d", "serial:" + display.device,
+         "-B", f"term=vt100,lines=1,columns={CELLS}", "-t", "fr", "-x", "no", "-s", "no",
+         "-A", f"auth=none,host={host}", "-P", os.path.join(folder, "brltty.pid"),
+         "-W", folder, "-U", folder],
+        stdout=open(os.path.join(work, "brltty.log"), "w"), stderr=subprocess.STDOUT)
+
+    def written():
+        try:
+            connection = brlapi.Connection(host.encode(), b"none")
+        except brlapi.ConnectionError:
+            return False
+        try:
+            connection.enterTtyModeWithPath([])
+            connection.writeText(probe)
+            return wait_for(f"{probe!r} on the display", lambda: shows_all([probe], 0),
+                            ("brltty", brltty))
+        finally:
+            connection.closeConnection()
+
+    probe = f"essai {os.getpid()}"
+    wait_for(f"brltty's BrlAPI at {host}", written, ("brltty", brltty))
+    return brltty, host
+
+
+def press(key, patterns, *processes):
+    """Presses the keys and waits for the display to show the patterns; returns the lines drawn
+    and the index of the first of them."""
+    since = len(display.shown())
+    xdotool("key", *key.split())
+    lines = wait_for(f"{patterns} after {key}", lambda: shows_all(patterns, since), *processes)
+    print(f"braille: {key}: " + " | ".join(lines))
+    return since
+
+
+def winner_said_once(since_speech, *processes):
+    """Speech says the winner message once: with the button, the reader's last words there."""
+    wait_for("the winner message's button to be said",
+             lambda: any(done and "OK bouton" in text
+                         for text, done in speech_entries()[since_speech:]), *processes)
+    said = [text for text, _ in speech_entries()[since_speech:] if "a gagné" in text]
+    if len(said) != 1:
+        fail(f"the winner message was said {len(said)} times: {said}")
+    print("braille: speech at the win: "
+          + " | ".join(text for text, _ in speech_entries()[since_speech:]))
+
+
+def main():
+    program = sys.argv[1]
+    start = time.monotonic()
+    brltty, host = start_brltty()
+    orca = subprocess.Popen(
+        ["/usr/bin/python3", "-B", os.path.join(HERE, "orca_main.py"),
+         os.path.join(work, "orca"), DEBUG_LOG],
+        env=dict(os.environ, BRLAPI_HOST=host, BRLAPI_AUTH="none"),
+        stdout=open(os.path.join(work, "orca.log"), "w"), stderr=subprocess.STDOUT)
+    app = None
+    try:
+        running = [("brltty", brltty), ("Orca", orca)]
+        # Orca listens for events before it greets, on the display too.
+        wait_for("Orca's greeting on the display", lambda: shows_all(["^Lecteur d.écran activé"], 0),
+                 *running)
+        since = len(display.shown())
+        app = subprocess.Popen([program], stdout=open(os.path.join(work, "program.log"), "w"),
+                               stderr=subprocess.STDOUT)
+        running.append(("the program", app))
+        xdotool("search", "--sync", "--name", f"^{TITLE}$", "windowactivate", "--sync")
+        wait_for("the window's button on the display",
+                 lambda: shows_all(["^Nouvelle partie bouton"], since), *running)
+        print("braille: at start-up: " + " | ".join(display.shown(since)))
+        for key, patterns in GAME[:-2]:
+            press(key, patterns, *running)
+        since_speech = len(speech_entries())
+        for key, patterns in GAME[-2:-1]:
+            press(key, patterns, *running)
+        winner_said_once(since_speech, *running)
+        for key, patterns in GAME[-1:]:
+            press(key, patterns, *running)
+        print(f"braille: passed in {time.monotonic() - start:.1f} s")
+    finally:
+        for process in [app, orca, brltty]:
+            if process is None:
+                continue
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+main()
