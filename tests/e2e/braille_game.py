@@ -214,8 +214,8 @@ def start_brltty():
         try:
             connection.enterTtyModeWithPath([])
             connection.writeText(probe)
-            return wait_for(f"{probe!r} on the display", lambda: shows_all([probe], 0),
-                            ("brltty", brltty))
+            return wait_for(f"{probe!r} written through {host} on this test's display",
+                            lambda: shows_all([probe], 0), ("brltty", brltty))
         finally:
             connection.closeConnection()
 
@@ -225,13 +225,11 @@ def start_brltty():
 
 
 def press(key, patterns, *processes):
-    """Presses the keys and waits for the display to show the patterns; returns the lines drawn
-    and the index of the first of them."""
+    """Presses the keys and waits for the display to show the patterns."""
     since = len(display.shown())
     xdotool("key", *key.split())
     lines = wait_for(f"{patterns} after {key}", lambda: shows_all(patterns, since), *processes)
     print(f"braille: {key}: " + " | ".join(lines))
-    return since
 
 
 def winner_said_once(since_speech, *processes):
@@ -269,14 +267,11 @@ def main():
         wait_for("the window's button on the display",
                  lambda: shows_all(["^Nouvelle partie bouton"], since), *running)
         print("braille: at start-up: " + " | ".join(display.shown(since)))
-        for key, patterns in GAME[:-2]:
+        for key, patterns in GAME:
+            since_speech = len(speech_entries())
             press(key, patterns, *running)
-        since_speech = len(speech_entries())
-        for key, patterns in GAME[-2:-1]:
-            press(key, patterns, *running)
-        winner_said_once(since_speech, *running)
-        for key, patterns in GAME[-1:]:
-            press(key, patterns, *running)
+            if any(WINNER in pattern for pattern in patterns):
+                winner_said_once(since_speech, *running)
         print(f"braille: passed in {time.monotonic() - start:.1f} s")
     finally:
         for process in [app, orca, brltty]:
