@@ -265,7 +265,8 @@ class TAccessibilityTest : public QObject {
             QAccessibleInterface* cell = board->child(index);
             QCOMPARE(board->indexOfChild(cell), index);
             QCOMPARE(cell->parent(), board);
-            QCOMPARE(cell->role(), QAccessible::Cell);
+            // Said alone on each move, not with its whole row as a table cell would be.
+            QCOMPARE(cell->role(), QAccessible::ListItem);
             QVERIFY(cell->state().focusable);
             QCOMPARE(cell->state().focused, index == 12);
         }
