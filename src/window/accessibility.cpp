@@ -4,6 +4,9 @@
 #include "window/board/board_accessible.h"
 #include "window/board/board_view.h"
 #include "window/controls/colour_disc.h"
+#include "window/controls/strength_accessible.h"
+#include "window/controls/strength_slider.h"
+#include "window/main_window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,11 +24,15 @@ class TNotificationAccessible : public QAccessibleWidget {
     }
 };
 
-// Plain widgets would be heard as fillers: the board view is a canvas of cells, the discs are
-// pictures and the announcer a notification. A plain frame is a panel: as a "frame" a screen
-// reader takes it for a window, finds it inactive and ignores every control inside. The
-// accessibility cache takes ownership of what a factory returns.
+// Plain widgets would be heard as fillers: the main window is a window (a screen reader's title
+// command looks for one), the board view a table of cells, the discs are pictures and the
+// announcer a notification. A plain frame is a panel: as a "frame" a screen reader takes it for a
+// window, finds it inactive and ignores every control inside. The strength slider reads its
+// value as its text. The accessibility cache takes ownership of what a factory returns.
 QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
+    if (auto* window = qobject_cast<TMainWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* slider = qobject_cast<TStrengthSlider*>(object)) return NewStrengthAccessible(slider);
     if (auto* view = qobject_cast<TBoardView*>(object))
         return new TBoardAccessible(view, view->Cells());
     if (auto* announcer = qobject_cast<TAnnouncer*>(object))

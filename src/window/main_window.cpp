@@ -146,6 +146,10 @@ void TMainWindow::BuildPlayers() {
     player2Label_.setAccessibleName(PlayerLabelName(BluePlayer));
     Place(player2Disc_, "Player2Disc", {72, 56, 25, 17});
     player2Disc_.setAccessibleName(PlayerDiscName(BluePlayer));
+    // Each label names its player's disc. A label that labels nothing is read out with every
+    // group around it that the focus enters: the strip and the players' panel, so twice.
+    player1Label_.setBuddy(&player1Disc_);
+    player2Label_.setBuddy(&player2Disc_);
 
     Place(player1Computer_, "Player1Computer", {96, 24, 97, 17});
     player1Computer_.setText(ComputerCaption());

@@ -25,6 +25,9 @@ ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_main.py")
 
 # A crossing as said: its row and column.
 AT = r"ligne \d, colonne \d"
+# A row's mark: nothing is heard after its key but its patterns and the key's own echo.
+ONLY = "only"
+ECHO = re.compile(r"^\s*(tabulation|maj gauche|espace|entrée)\s*$")
 # The keys of the game, in order, each with the patterns that must be heard before the next key.
 # The window opens with the focus on "Nouvelle partie"; the tab order is the button, the size,
 # the strength, both boxes, the board.
@@ -32,19 +35,25 @@ GAME = [
     ("Tab", ["Taille", "10"]),
     ("ctrl+a 3", ["3"]),
     ("Tab", ["Force de l'ordinateur"]),
+    # Orca's flat review reads the strength as its value, not as a share of the range.
+    ("KP_Up", [r"^2500$"], ONLY),
     ("Tab", ["Joueur 1, ordinateur", "non cochée"]),
     ("space", [r"(?<!non )cochée"]),
     ("space", ["non cochée"]),
     ("Tab", ["Joueur 2, ordinateur", r"(?<!non )cochée"]),
     ("Tab", ["Plateau", "Aucune partie en cours"]),
     ("space", ["Aucune partie en cours"]),
-    ("Tab", ["Nouvelle partie"]),
+    # From the board to the button: the strip once, and the button.
+    ("Tab", [r"^Réglages tableau de bord\.?$", r"^Nouvelle partie bouton\.?$"], ONLY),
+    # Orca's title command: the main window is a frame.
+    ("KP_Insert+KP_Enter", [f"^{TITLE}$"], ONLY),
     ("space", ["Nouvelle partie, taille 3", "Au tour du joueur 1, rouge"]),
     ("ctrl+z", ["Rien à annuler"]),
-    # Each cursor move says the crossing's row and column, counted from 1 at the top left.
+    # Each cursor move says the crossing's row and column, counted from 1 at the top left, and
+    # an Up or Down that changes the row says that crossing alone, not the whole row.
     ("shift+Tab", [r"^ligne 4, colonne 4, libre\.?$"]),
-    ("Up", [r"^ligne 3, colonne 5, libre\.?$"]),
-    ("Down", [r"^ligne 4, colonne 4, libre\.?$"]),
+    ("Up", [r"^ligne 3, colonne 5, libre\.?$"], ONLY),
+    ("Down", [r"^ligne 4, colonne 4, libre\.?$"], ONLY),
     ("space", ["Joueur 1, rouge, en ligne 4, colonne 4", f"Joueur 2, bleu, en {AT}"]),
     ("space", ["Déjà pris"]),
     # The letters that tell the game again: the last moves, the turn, the cursor's row and column.
@@ -70,7 +79,9 @@ GAME = [
 # Then the computer finishes the game for player 1, and plays a whole game against itself: each
 # move is heard as it is played, from the start to the win.
 COMPUTERS = [
-    ("shift+Tab", ["Joueur 2, ordinateur"]),
+    # From the board into the strip and the players' panel: each group once, then the box.
+    ("shift+Tab", [r"^Réglages tableau de bord\.?$", r"^Joueurs tableau de bord\.?$",
+                   r"^Joueur 2, ordinateur case à cocher cochée\.?$"], ONLY),
     ("shift+Tab", ["Joueur 1, ordinateur"]),
     # The box's own "cochée" is overtaken by the news of the computer's move.
     ("space", [f"Joueur 1, rouge, en {AT}", "a gagné"], WHOLE_GAME),
@@ -176,9 +187,10 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True, timeout=DEADLINE, stdout=subprocess.DEVNULL)
 
 
-def press(key, patterns, orca, app):
+def press(key, patterns, orca, app, only=False):
     """Presses the keys, waits for the patterns and for Orca to fall quiet; returns what was said
-    in full and the seconds from the first word begun to the last word said."""
+    in full and the seconds from the first word begun to the last word said. With `only`, any
+    other text heard but the key's echo fails."""
     if app.poll() is not None:
         fail(f"the program ended before {key}")
     since = len(speech.entries)
@@ -194,6 +206,8 @@ def press(key, patterns, orca, app):
         for mark in SPOKEN_MARKS:
             if mark in text:
                 fail(f'"{mark}" heard after {key}: {text}')
+        if only and not ECHO.match(text) and not any(re.search(p, text) for p in patterns):
+            fail(f'"{text}" heard after {key}, besides {patterns}')
     return texts, span
 
 
@@ -226,9 +240,9 @@ def computers_game(orca, app):
     """The game between computers is heard move by move: as many moves as the game had, the
     players in turn, and Orca never drops events for a flood of them."""
     global DEADLINE
-    for key, patterns, *deadline in COMPUTERS:
-        DEADLINE = deadline[0] if deadline else ONE_WAIT
-        press(key, patterns, orca, app)
+    for key, patterns, *marks in COMPUTERS:
+        DEADLINE = next((m for m in marks if m != ONLY), ONE_WAIT)
+        press(key, patterns, orca, app, ONLY in marks)
     # The moves are paced by their news: the whole game takes longer than any one wait.
     DEADLINE = WHOLE_GAME
     texts, span = press("space", ["Nouvelle partie, taille 3", "a gagné"], orca, app)
@@ -266,8 +280,14 @@ def main():
                  lambda: heard_all([TITLE, "Nouvelle partie"], since), orca)
         wait_quiet(orca)
         print("orca: at start-up: " + " | ".join(speech.heard(since)))
-        for key, patterns in GAME:
-            press(key, patterns, orca, app)
+        # The title, the strip and the button, each once.
+        startup = [f"^{TITLE} cadre\\.?$", r"^Réglages tableau de bord\.?$",
+                   r"^Nouvelle partie bouton\.?$"]
+        heard = speech.heard(since)
+        if len(heard) != len(startup) or not all(map(re.search, startup, heard)):
+            fail("at start-up Orca said: " + " | ".join(speech.heard(since)))
+        for key, patterns, *marks in GAME:
+            press(key, patterns, orca, app, ONLY in marks)
         computers_game(orca, app)
         if whole_game:
             play_to_the_end(orca, app)

@@ -73,7 +73,7 @@ def cells_focused(since):
     move of the focus (Qt's bridge reports one focus change twice)."""
     names = []
     for kind, source, gained, role, name in heard[since:]:
-        if kind == FOCUSED and gained and role == "table cell":
+        if kind == FOCUSED and gained and role == "list item":
             if not names or names[-1] != (source, name):
                 names.append((source, name))
     return [name for _, name in names]

@@ -86,18 +86,23 @@ class TAccessibilityTest : public QObject {
         QVERIFY(accessible && accessible->isValid());
         QCOMPARE(accessible->role(), role);
         QCOMPARE(accessible->text(QAccessible::Name), name);
+        // A window, which a screen reader's title command reads.
+        QCOMPARE(Accessible(window)->role(), QAccessible::Window);
         QCOMPARE(Accessible(window)->text(QAccessible::Name),
                  QStringLiteral("Le jeu des trivonnes"));
     }
 
-    // The size and strength controls are labelled by the labels beside them.
+    // The size and strength controls are labelled by the labels beside them, and each player's
+    // disc by the player's label: a label that labels nothing is read again with each group
+    // around it that the focus enters.
     void labelledBy_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("label");
-        QTest::newRow("SizeEdit") << "SizeEdit"
-                                  << "SizeLabel";
-        QTest::newRow("StrengthSlider") << "StrengthSlider"
-                                        << "StrengthLabel";
+        for (const auto& [control, label] : {std::pair{"SizeEdit", "SizeLabel"},
+                                             {"StrengthSlider", "StrengthLabel"},
+                                             {"Player1Disc", "Player1Label"},
+                                             {"Player2Disc", "Player2Label"}})
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(label);
     }
 
     void labelledBy() {
@@ -110,6 +115,37 @@ class TAccessibilityTest : public QObject {
         QCOMPARE(relations.size(), 1);
         QCOMPARE(relations.front().first, labelling);
         QVERIFY(labelling->relations(QAccessible::Labelled).front().first == labelled);
+    }
+
+    // The strength is read as its value, which is also its text: a screen reader that reviews
+    // the window reads a slider without text as a share of its range.
+    void strengthAsItsValue() {
+        TMainWindow window;
+        QAccessibleInterface* slider = Accessible(window.StrengthSlider());
+        QAccessibleValueInterface* value = slider->valueInterface();
+        QAccessibleTextInterface* text = slider->textInterface();
+        QVERIFY(value && text);
+        QCOMPARE(value->minimumValue().toInt(), 500);
+        QCOMPARE(value->maximumValue().toInt(), 4000);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+        for (const int strength : {2500, 500, 4000}) {
+            window.StrengthSlider().setValue(strength);
+            QCOMPARE(value->currentValue().toInt(), strength);
+            const QString digits = QString::number(strength);
+            QCOMPARE(text->characterCount(), digits.size());
+            QCOMPARE(text->text(0, text->characterCount()), digits);
+            int start = -1;
+            int end = -1;
+            QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), digits);
+            QCOMPARE(std::pair(start, end), std::pair(0, int(digits.size())));
+            QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end),
+                     digits.mid(1, 1));
+            QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), QString());
+            QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("Force de l'ordinateur"));
+        }
+        value->setCurrentValue(1200);
+        QCOMPARE(window.StrengthSlider().value(), 1200);
+        QCOMPARE(text->text(0, 4), QStringLiteral("1200"));
     }
 
     // The board view is focusable and says how the game stands, the computer's answer
@@ -229,7 +265,8 @@ class TAccessibilityTest : public QObject {
             QAccessibleInterface* cell = board->child(index);
             QCOMPARE(board->indexOfChild(cell), index);
             QCOMPARE(cell->parent(), board);
-            QCOMPARE(cell->role(), QAccessible::Cell);
+            // Said alone on each move, not with its whole row as a table cell would be.
+            QCOMPARE(cell->role(), QAccessible::ListItem);
             QVERIFY(cell->state().focusable);
             QCOMPARE(cell->state().focused, index == 12);
         }

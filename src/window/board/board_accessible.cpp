@@ -8,7 +8,10 @@
 namespace {
 
 // A crossing of the board: no object of its own, its name and state read from the board; its
-// row and column those of the lattice.
+// row and column those of the lattice. Its role is a list item's, not a table cell's: a screen
+// reader reads the whole row again for a table cell reached from another row, which on every Up
+// or Down says every crossing of the row; a list item is said alone, and its name already holds
+// its row and column.
 class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
     TCellAccessible(const TBoardAccessible& board, TGridPoint crossing)
@@ -24,7 +27,7 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface*>(this);
