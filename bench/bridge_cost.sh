@@ -19,12 +19,13 @@ session() {
     launcher=$!
     trap 'kill $launcher 2> /dev/null || true' EXIT
     for _ in $(seq 100); do
-        gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress \
-            > /dev/null 2>&1 && break
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress > /dev/null 2>&1 && break
         sleep 0.1
     done
-    echo "accessibility status: $(gdbus call --session -d org.a11y.Bus -o /org/a11y/bus \
-        -m org.freedesktop.DBus.Properties.GetAll org.a11y.Status)"
+    echo "accessibility status:" $(dbus-send --session --print-reply --dest=org.a11y.Bus \
+        /org/a11y/bus org.freedesktop.DBus.Properties.GetAll string:org.a11y.Status |
+        grep -o '"[A-Za-z]*"\|boolean [a-z]*')
     timed() { "$@" "$game" 2> /dev/null | sed -n 's/.*, \([0-9.]*\) ms to the winner message$/\1/p'; }
     off=() on=()
     for pair in $(seq "$pairs"); do
@@ -48,7 +49,7 @@ if [[ -n ${session-} ]]; then
     exit
 fi
 
-for tool in xvfb-run dbus-run-session gdbus /usr/libexec/at-spi-bus-launcher; do
+for tool in xvfb-run dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" > /dev/null || { echo "bridge_cost: $tool is missing" >&2; exit 1; }
 done
 
