@@ -1,7 +1,7 @@
 #include "window/desktop/screen_reader_status.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 
 namespace {
@@ -32,9 +32,10 @@ void TScreenReaderStatus::StartFollowing() {
     bus.connect(LauncherService, LauncherPath, PropertiesInterface,
                 QStringLiteral("PropertiesChanged"), this,
                 SLOT(PropertiesChanged(QString, QVariantMap, QStringList)));
-    QDBusInterface properties(LauncherService, LauncherPath, PropertiesInterface, bus);
-    properties.setTimeout(FirstReadTimeoutMs);
-    const QDBusReply<QVariantMap> all = properties.call(QStringLiteral("GetAll"), StatusInterface);
+    QDBusMessage getAll = QDBusMessage::createMethodCall(
+        LauncherService, LauncherPath, PropertiesInterface, QStringLiteral("GetAll"));
+    getAll << StatusInterface;
+    const QDBusReply<QVariantMap> all = bus.call(getAll, QDBus::Block, FirstReadTimeoutMs);
     if (all.isValid()) Take(all.value());
 }
 

@@ -4,8 +4,7 @@
 #include "window/desktop/screen_reader_status.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,25 +16,28 @@ const QString LauncherPath = QStringLiteral("/org/a11y/bus");
 // The launcher's signals come within milliseconds; this only bounds a failing run.
 constexpr int SignalWait = 30000;
 
+QDBusMessage Call(const QString& interface, const QString& method, const QVariantList& arguments) {
+    QDBusMessage call = QDBusMessage::createMethodCall(Launcher, LauncherPath, interface, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call);
+}
+
 // Sets one of the launcher's status properties, as Orca sets IsEnabled when it starts.
 void SetStatus(const QString& property, bool on) {
-    QDBusInterface properties(Launcher, LauncherPath,
-                              QStringLiteral("org.freedesktop.DBus.Properties"),
-                              QDBusConnection::sessionBus());
     const QDBusMessage reply =
-        properties.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"), property,
-                        QVariant::fromValue(QDBusVariant(on)));
+        Call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+             {QStringLiteral("org.a11y.Status"), property, QVariant::fromValue(QDBusVariant(on))});
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+}
+
+// The launcher is started by D-Bus activation, as a desktop or a screen reader starts it, before
+// any status is read.
+void StartLauncher() {
+    const QDBusMessage reply = Call(Launcher, QStringLiteral("GetAddress"), {});
     QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
 }
 
 } // namespace
-
-// The launcher is started by activation, as Qt's bridge starts it, before any status is read.
-void StartLauncher() {
-    QDBusInterface launcher(Launcher, LauncherPath, Launcher, QDBusConnection::sessionBus());
-    const QDBusReply<QString> address = launcher.call(QStringLiteral("GetAddress"));
-    QVERIFY2(address.isValid(), qPrintable(address.error().message()));
-}
 
 class TScreenReaderStatusTest : public QObject {
     Q_OBJECT
