@@ -35,6 +35,8 @@ void TScreenReaderStatus::StartFollowing() {
     QDBusMessage getAll = QDBusMessage::createMethodCall(
         LauncherService, LauncherPath, PropertiesInterface, QStringLiteral("GetAll"));
     getAll << StatusInterface;
+    // A launcher that is not running has no screen reader to tell of: it is not started for that.
+    getAll.setAutoStartService(false);
     const QDBusReply<QVariantMap> all = bus.call(getAll, QDBus::Block, FirstReadTimeoutMs);
     if (all.isValid()) Take(all.value());
 }

@@ -9,7 +9,7 @@
 // session bus says (the AT-SPI bus launcher's): a screen reader turned on, or accessibility asked
 // for, which a screen reader does as it starts. Forcing Qt's bridge on with its environment
 // variable asks for neither. Read from the bus at the first question, then followed as it
-// changes; with no bus, or no launcher answering, nobody listens.
+// changes; with no bus, or no launcher running then, nobody listens.
 class TScreenReaderStatus : public QObject {
     Q_OBJECT
 

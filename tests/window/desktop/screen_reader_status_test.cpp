@@ -43,6 +43,27 @@ class TScreenReaderStatusTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Run first, on a bus where the launcher has not started: asking does not start it, and what
+    // it says once started is followed all the same.
+    void launcherStartedLater() {
+        TScreenReaderStatus status;
+        QVERIFY(!status.Listening());
+        const QDBusMessage owned = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"))
+            << Launcher);
+        QCOMPARE(owned.arguments().value(0).toBool(), false);
+
+        QSignalSpy changed(&status, &TScreenReaderStatus::Changed);
+        StartLauncher();
+        SetStatus(QStringLiteral("IsEnabled"), true);
+        QVERIFY(changed.wait(SignalWait));
+        QVERIFY(status.Listening());
+        SetStatus(QStringLiteral("IsEnabled"), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!status.Listening(), SignalWait);
+    }
+
     void nobodyAsked() {
         StartLauncher();
         TScreenReaderStatus status;
