@@ -21,6 +21,9 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
     QPalette unseen = label_.palette();
     unseen.setColor(QPalette::WindowText, Qt::transparent);
     label_.setPalette(unseen);
+    // Nothing of it is seen, so its news are never painted: laying out each news in a label
+    // would cost a game between computers more than all else that assistive tools are told.
+    setUpdatesEnabled(false);
     hide();
 }
 
@@ -28,7 +31,9 @@ void TAnnouncer::Add(const QString& news) {
     pending_ << news;
 }
 
-// A notification is heard as it is shown, so it is hidden first if a previous one still shows.
+// A notification is heard as it is shown. Once shown it stays so, and each news tells assistive
+// tools it was hidden and shown again, as a notification shown anew would: the same events,
+// without the window repainting what lies under it.
 void TAnnouncer::Flush() {
     if (pending_.isEmpty()) return;
     setAccessibleName(pending_.join(u' '));
@@ -36,8 +41,14 @@ void TAnnouncer::Flush() {
     pending_.clear();
     if (!QAccessible::isActive()) return;
     toldSinceAsked_ += accessibleName().size() + NotificationWord;
-    setVisible(false);
-    setVisible(true);
+    if (!isVisible()) {
+        show();
+        return;
+    }
+    for (const QAccessible::Event change : {QAccessible::ObjectHide, QAccessible::ObjectShow}) {
+        QAccessibleEvent event(this, change);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 std::chrono::milliseconds TAnnouncer::TakeTimeToSay() {

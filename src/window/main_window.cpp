@@ -356,7 +356,8 @@ void TMainWindow::StartNewGame() {
 // Handles every event already queued, repaints included. A game between computers plays faster
 // than a screen reader speaks: one that is told of every move at once falls behind, drops the
 // events it cannot keep up with and says only the last. So while one listens the moves are
-// paced by their news; a person's clicks and keys are handled meanwhile, as in any pump.
+// paced by their news; a person's clicks and keys are handled meanwhile, as in any pump. Other
+// tools, and Qt's bridge forced on with nobody there, leave the game its own speed.
 void TMainWindow::PumpEvents() {
     QCoreApplication::processEvents();
     if (turns_.IsComputer(RedPlayer) && turns_.IsComputer(BluePlayer) && Game().InProgress())
@@ -367,7 +368,7 @@ void TMainWindow::PumpEvents() {
 
 void TMainWindow::WaitForNews() {
     const std::chrono::milliseconds pace = announcer_.TakeTimeToSay();
-    if (pace.count() == 0 || pacing_) return;
+    if (pace.count() == 0 || pacing_ || !screenReader_.Listening()) return;
     QEventLoop pacing;
     pacing_ = &pacing;
     QTimer::singleShot(pace, &pacing, &QEventLoop::quit);

@@ -7,6 +7,7 @@
 #include "window/controls/colour_disc.h"
 #include "window/controls/size_edit.h"
 #include "window/controls/strength_slider.h"
+#include "window/desktop/screen_reader_status.h"
 #include "window/display_options.h"
 #include "window/narrator.h"
 
@@ -105,11 +106,11 @@ class TMainWindow : public QWidget, private TTurnListener {
     void CommandDone() override;
     void Closed() override;
 
-    // Runs the events queued; between two computers, while an assistive tool listens, goes on
+    // Runs the events queued; between two computers, while a screen reader listens, goes on
     // running them until the news of the move has had time to be said.
     void PumpEvents();
-    // Runs the events until the news told since last asked has had time to be said, while an
-    // assistive tool listens and no such wait is under way already.
+    // Runs the events until the news told since last asked has had time to be said, while a
+    // screen reader listens and no such wait is under way already.
     void WaitForNews();
     void ShowPlayerToMove();
     // A letter of the board that tells the game again; false for any other key.
@@ -160,4 +161,6 @@ class TMainWindow : public QWidget, private TTurnListener {
     std::function<void(const QString&)> showWinnerMessage_;
     // The loop that paces a game between computers, while it runs.
     QEventLoop* pacing_ = nullptr;
+    // Whether the pace is needed: Qt's bridge may be on with nobody listening.
+    TScreenReaderStatus screenReader_;
 };
