@@ -236,8 +236,9 @@ def start_brltty():
 
 def press(key, patterns, then, *processes):
     """Presses the keys and waits for the display to show the patterns; with `then`, also for the
-    first line drawn after those, which must match it."""
+    first line drawn after those, which must match it and which speech must not have said."""
     since = len(display.shown())
+    since_speech = len(speech_entries())
     xdotool("key", *key.split())
     lines = wait_for(f"{patterns} after {key}", lambda: shows_all(patterns, since), *processes)
     if then:
@@ -248,6 +249,9 @@ def press(key, patterns, then, *processes):
         if not re.search(then, lines[0]):
             fail(f'after the news of {key} the display went back to "{lines[0]}", '
                  f"which does not match {then!r}")
+        said = [text for text, _ in speech_entries()[since_speech:] if re.search(then, text)]
+        if said:
+            fail(f"after the news of {key} speech said the crossing again: {said}")
         lines = display.shown(since)
     print(f"braille: {key}: " + " | ".join(lines))
 
