@@ -1,7 +1,8 @@
 """A short game played with the keys while Orca shows it on a braille display, and what the display
 showed after each key, read from the pseudo-terminal that brltty's terminal driver draws the
-display on. After each key the script waits for the lines it expects to be drawn; at the win it
-also checks that speech says the winner message once.
+display on. After each key the script waits for the lines it expects to be drawn; after a move's
+news, for the line the display goes back to once the news has gone; at the win it also checks
+that speech says the winner message once.
 
 Run inside a private D-Bus session on an X server with a window manager (braille.sh)."""
 import codecs
@@ -25,7 +26,9 @@ DEBUG_LOG = os.path.join(work, "orca-debug.log")
 WINNER = "Le joueur 1 a gagné !"
 
 # The keys, each with the patterns that lines drawn on the display must match, in any order,
-# before the next key. The window opens with the focus on "Nouvelle partie"; the tab order is
+# before the next key; for some, also the pattern that the first line drawn after the news must
+# match: the display shows a news for a few seconds, then the crossing under the cursor as it
+# stands now. The window opens with the focus on "Nouvelle partie"; the tab order is
 # the button, the size, the strength, both boxes, the board. The game is between two persons at
 # size 3, red winning down the middle column: rows and columns counted from 1 at the top left,
 # the cursor starting at the centre, Up and Down going a row up or down by its column.
@@ -39,11 +42,18 @@ GAME = [
     ("Tab", ["^Plateau tableau"]),
     # A cursor move shows the crossing; an announcement shows its news, as far as it fits.
     ("ctrl+n", ["^ligne 4, colonne 4, libre", "^Nouvelle partie, taille 3. Au tour du jo"]),
-    ("space", [r"^Joueur 1, rouge, en ligne 4, colonne 4\."]),
+    ("space", [r"^Joueur 1, rouge, en ligne 4, colonne 4\."],
+     "^ligne 4, colonne 4, lien rouge vertical"),
     ("Up", ["^ligne 3, colonne 5, libre"]),
     ("space", [r"^Joueur 2, bleu, en ligne 3, colonne 5\."]),
     ("Up", ["^ligne 2, colonne 4, libre"]),
-    ("space", [r"^Joueur 1, rouge, en ligne 2, colonne 4\."]),
+    ("space", [r"^Joueur 1, rouge, en ligne 2, colonne 4\."],
+     "^ligne 2, colonne 4, lien rouge vertical"),
+    # Taken back and played again, with the cursor on the crossing.
+    ("ctrl+z", ["^Coup annulé, joueur 1, rouge, en ligne 2"],
+     "^ligne 2, colonne 4, libre"),
+    ("ctrl+shift+z", [r"^Joueur 1, rouge, en ligne 2, colonne 4\."],
+     "^ligne 2, colonne 4, lien rouge vertical"),
     ("Down", ["^ligne 3, colonne 5, lien bleu vertical"]),
     ("Down", ["^ligne 4, colonne 4, lien rouge vertical"]),
     ("Down", ["^ligne 5, colonne 5, libre"]),
@@ -224,11 +234,25 @@ def start_brltty():
     return brltty, host
 
 
-def press(key, patterns, *processes):
-    """Presses the keys and waits for the display to show the patterns."""
+def press(key, patterns, then, *processes):
+    """Presses the keys and waits for the display to show the patterns; with `then`, also for the
+    first line drawn after those, which must match it and which speech must not have said."""
     since = len(display.shown())
+    since_speech = len(speech_entries())
     xdotool("key", *key.split())
     lines = wait_for(f"{patterns} after {key}", lambda: shows_all(patterns, since), *processes)
+    if then:
+        news = max(i for i, line in enumerate(lines) if any(re.search(p, line) for p in patterns))
+        after = since + news + 1
+        lines = wait_for(f"a line after the news of {key}", lambda: shows_all([""], after),
+                         *processes)
+        if not re.search(then, lines[0]):
+            fail(f'after the news of {key} the display went back to "{lines[0]}", '
+                 f"which does not match {then!r}")
+        said = [text for text, _ in speech_entries()[since_speech:] if re.search(then, text)]
+        if said:
+            fail(f"after the news of {key} speech said the crossing again: {said}")
+        lines = display.shown(since)
     print(f"braille: {key}: " + " | ".join(lines))
 
 
@@ -267,9 +291,9 @@ def main():
         wait_for("the window's button on the display",
                  lambda: shows_all(["^Nouvelle partie bouton"], since), *running)
         print("braille: at start-up: " + " | ".join(display.shown(since)))
-        for key, patterns in GAME:
+        for key, patterns, *then in GAME:
             since_speech = len(speech_entries())
-            press(key, patterns, *running)
+            press(key, patterns, then[0] if then else None, *running)
             if any(WINNER in pattern for pattern in patterns):
                 winner_said_once(since_speech, *running)
         print(f"braille: passed in {time.monotonic() - start:.1f} s")

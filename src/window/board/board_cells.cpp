@@ -27,11 +27,27 @@ void TBoardCells::ViewFocused() {
     });
 }
 
-void TBoardCells::FocusCursorCell() const {
+void TBoardCells::FocusCursorCell() {
     if (!QAccessible::isActive() || !cursorAt_) return;
     const std::optional<int32_t> index = Index(*cursorAt_, Size());
     if (!index) return;
+    cursorNameTold_ = Name(*cursorAt_);
     QAccessibleEvent event(&owner_, QAccessible::Focus);
+    event.setChild(*index);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Orca shows the focused object again, without a word, on a change of its text selection; a
+// change of its name it would say, or ignore for a list item, and a change of its text it would
+// say after some keys (Ctrl+Z among them).
+void TBoardCells::CrossingsChanged() {
+    if (!QAccessible::isActive() || !owner_.hasFocus() || !cursorAt_) return;
+    const std::optional<int32_t> index = Index(*cursorAt_, Size());
+    if (!index) return;
+    QString name = Name(*cursorAt_);
+    if (name == cursorNameTold_) return;
+    cursorNameTold_ = std::move(name);
+    QAccessibleTextSelectionEvent event(&owner_, 0, 0);
     event.setChild(*index);
     QAccessible::updateAccessibility(&event);
 }

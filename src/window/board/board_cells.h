@@ -39,6 +39,10 @@ class TBoardCells {
     // The view took the focus: its cursor's cell is focused after the view's own focus event,
     // which would otherwise come last and hide it.
     void ViewFocused();
+    // What stands on the crossings may have changed. A screen reader keeps the focused cell's
+    // text from when the focus came there, and puts it back on a braille display after each
+    // notification; so when the cursor's crossing has changed it is shown anew, not said.
+    void CrossingsChanged();
 
     // Cells in rows, top to bottom, each row left to right.
     static int32_t Count(int32_t size);
@@ -46,7 +50,7 @@ class TBoardCells {
     static TGridPoint Crossing(int32_t index, int32_t size);
 
   private:
-    void FocusCursorCell() const;
+    void FocusCursorCell();
 
     QWidget& owner_;
     TSize sizeOf_;
@@ -54,4 +58,6 @@ class TBoardCells {
     TLineName rowName_;
     TLineName columnName_;
     std::optional<TGridPoint> cursorAt_;
+    // The cursor's cell's name as assistive tools were last told it.
+    QString cursorNameTold_;
 };
