@@ -56,11 +56,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Nothing of the caller's session: its buses, its settings, its runtime folder.
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$(realpath "$0")")/../tests/support/private_session.sh"
+private_session "$work"
 export QT_QPA_PLATFORM=xcb
 
 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash "$(realpath "$0")" --session "$game" "$pairs"

@@ -13,11 +13,9 @@ source "$here/xvfb.sh"
     { echo "$name: the generic output module of speech-dispatcher is missing"; exit 77; }
 
 # Everything of the session in the scratch folder: settings, caches, sockets.
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+source "$here/../support/private_session.sh"
+private_session "$work"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
 export work
 
 # Every process of this session, speech-dispatcher's included once it has left the process tree,

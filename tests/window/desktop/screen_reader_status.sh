@@ -8,9 +8,6 @@ command -v dbus-run-session > /dev/null || { echo "$name: dbus-run-session is mi
     { echo "$name: at-spi2-core is missing"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/../../support/private_session.sh"
+private_session "$work"
 dbus-run-session -- "$@"
