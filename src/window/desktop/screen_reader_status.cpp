@@ -6,12 +6,12 @@
 
 namespace {
 
-const QString LauncherService = QStringLiteral("org.a11y.Bus");
-const QString LauncherPath = QStringLiteral("/org/a11y/bus");
-const QString StatusInterface = QStringLiteral("org.a11y.Status");
-const QString PropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString ScreenReaderEnabled = QStringLiteral("ScreenReaderEnabled");
-const QString IsEnabled = QStringLiteral("IsEnabled");
+constexpr QLatin1String LauncherService("org.a11y.Bus");
+constexpr QLatin1String LauncherPath("/org/a11y/bus");
+constexpr QLatin1String StatusInterface("org.a11y.Status");
+constexpr QLatin1String PropertiesInterface("org.freedesktop.DBus.Properties");
+constexpr QLatin1String ScreenReaderEnabled("ScreenReaderEnabled");
+constexpr QLatin1String IsEnabled("IsEnabled");
 // The launcher answers at once when it runs; a bus that does not is given up on quickly.
 constexpr int FirstReadTimeoutMs = 2000;
 

@@ -22,11 +22,9 @@ class TScreenReaderStatus : public QObject {
     // The answer changed since it was last read from the bus.
     void Changed(bool listening);
 
-  private slots:
-    void PropertiesChanged(const QString& interface, const QVariantMap& changed,
-                           const QStringList& invalidated);
-
   private:
+    Q_SLOT void PropertiesChanged(const QString& interface, const QVariantMap& changed,
+                                  const QStringList& invalidated);
     void StartFollowing();
     void Take(const QVariantMap& properties);
 
