@@ -1,3 +1,4 @@
+#include "window/desktop/accessibility_start.h"
 #include "window/desktop/command_line.h"
 #include "window/desktop/translation.h"
 #include "window/program.h"
@@ -8,7 +9,9 @@
 int main(int argc, char* argv[]) {
     // Help, version and wrong options are answered before QApplication, which needs a display.
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;
+    AllowAccessibilityAtAnyTime();
     QApplication application(argc, argv);
+    TellActiveWindowWhenAccessibilityStarts();
     InstallFrenchTranslation();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivonnes.trivonnes"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trivonnes-32.png")));
