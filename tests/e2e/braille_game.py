@@ -16,7 +16,8 @@ import time
 
 import brlapi
 
-TITLE = "Le jeu des trivonnes"
+import orca_start
+
 ONE_WAIT = 30.0  # seconds for any one wait; the test's own timeout is the backstop
 CELLS = 40
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -284,10 +285,11 @@ def main():
         wait_for("Orca's greeting on the display", lambda: shows_all(["^Lecteur d.écran activé"], 0),
                  *running)
         since = len(display.shown())
-        app = subprocess.Popen([program], stdout=open(os.path.join(work, "program.log"), "w"),
-                               stderr=subprocess.STDOUT)
+        app = orca_start.start(
+            [program], work, DEBUG_LOG, lambda: shows_all(["^Nouvelle partie bouton"], since),
+            lambda what, test, started: wait_for(what, test, *running, ("the program", started)),
+            lambda text: print(f"braille: {text}"))
         running.append(("the program", app))
-        xdotool("search", "--sync", "--name", f"^{TITLE}$", "windowactivate", "--sync")
         wait_for("the window's button on the display",
                  lambda: shows_all(["^Nouvelle partie bouton"], since), *running)
         print("braille: at start-up: " + " | ".join(display.shown(since)))

@@ -10,6 +10,8 @@ import subprocess
 import sys
 import time
 
+import orca_start
+
 TITLE = "Le jeu des trivonnes"
 ONE_WAIT = 30.0  # seconds for any one wait; the test's own timeout is the backstop
 WHOLE_GAME = 240.0  # seconds for a game between computers at size 3, told move by move
@@ -273,9 +275,10 @@ def main():
         wait_for("Orca's greeting", lambda: heard_all(["Lecteur d.écran activé"], 0), orca)
         wait_quiet(orca)
         since = len(speech.entries)
-        app = subprocess.Popen([program], stdout=open(os.path.join(work, "program.log"), "w"),
-                               stderr=subprocess.STDOUT)
-        xdotool("search", "--sync", "--name", f"^{TITLE}$", "windowactivate", "--sync")
+        app = orca_start.start([program], work, DEBUG_LOG,
+                               lambda: heard_all([TITLE, "Nouvelle partie"], since),
+                               lambda what, test, _: wait_for(what, test, orca),
+                               lambda text: print(f"orca: {text}"))
         wait_for("the window and its button to be heard",
                  lambda: heard_all([TITLE, "Nouvelle partie"], since), orca)
         wait_quiet(orca)

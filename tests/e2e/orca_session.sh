@@ -4,7 +4,8 @@
 # given and takes as long as a real voice to say it. Set `name`, `here` (this folder) and `tools`
 # (the commands the test needs besides these) first; Orca's settings go in "$work/orca" before
 # run_in_session.
-tools+=(openbox dbus-run-session speech-dispatcher espeak-ng soxi xprop localedef /usr/bin/python3)
+tools+=(openbox dbus-run-session dbus-daemon speech-dispatcher espeak-ng soxi xprop xmessage
+    localedef /usr/bin/python3)
 source "$here/xvfb.sh"
 /usr/bin/python3 -c 'import orca.orca_platform' 2> /dev/null || { echo "$name: Orca is missing"; exit 77; }
 [[ -e /usr/share/dbus-1/services/org.a11y.Bus.service ]] ||
