@@ -175,7 +175,7 @@ using TSizeAndKernel = std::tuple<int32_t, TKernel>;
 const auto EverySizeAndKernel =
     testing::Combine(testing::Range(MinBoardSize, MaxBoardSize + 1), EveryKernel());
 std::string SizeAndKernelName(const testing::TestParamInfo<TSizeAndKernel>& info) {
-    return "size" + std::to_string(std::get<0>(info.param)) + "_" +
+    return "Size" + std::to_string(std::get<0>(info.param)) + "_" +
            KernelName(std::get<1>(info.param));
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ struct THistoryCase {
     TGameStatus status;
     bool redoable;
 };
+
+// How GoogleTest shows a case in its messages and its list of tests: by its name, not by its
+// bytes, which hold addresses that change from run to run.
+void PrintTo(const THistoryCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
 
 class GameHistory : public testing::TestWithParam<THistoryCase> {};
 

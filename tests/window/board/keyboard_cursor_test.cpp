@@ -77,7 +77,10 @@ TEST_P(CursorOnEachBoard, EachKeyStepsOnceOrStaysAtTheEdge) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CursorOnEachBoard, testing::Range(MinBoardSize, MaxBoardSize + 1));
+INSTANTIATE_TEST_SUITE_P(Sizes, CursorOnEachBoard, testing::Range(MinBoardSize, MaxBoardSize + 1),
+                         [](const testing::TestParamInfo<int32_t>& size) {
+                             return "Size" + std::to_string(size.param);
+                         });
 
 TEST(KeyboardCursor, RepeatedUpAndDownStayByTheColumn) {
     struct TCase {
