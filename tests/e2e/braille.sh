@@ -13,14 +13,6 @@ source "$here/orca_session.sh"
 /usr/bin/python3 -c 'import brlapi' 2> /dev/null || { echo "$name: python3-brlapi is missing"; exit 77; }
 
 # Orca's settings: braille on, with the display's own 40 cells; no sounds.
-mkdir -p "$work/orca"
-cat > "$work/orca/user-settings.conf" <<'EOF2'
-{
-    "general": {"enableBraille": true, "enableSound": false, "enableTutorialMessages": false},
-    "profiles": {"default": {"profile": ["Default", "default"]}},
-    "pronunciations": {},
-    "keybindings": {}
-}
-EOF2
+orca_settings true
 
 run_in_session braille_game.py "$program"

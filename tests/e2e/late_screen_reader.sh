@@ -11,14 +11,6 @@ tools=()
 source "$here/orca_session.sh"
 
 # Orca's settings: its defaults but for braille and sounds, which do not change what is spoken.
-mkdir -p "$work/orca"
-cat > "$work/orca/user-settings.conf" <<'EOF2'
-{
-    "general": {"enableBraille": false, "enableSound": false, "enableTutorialMessages": false},
-    "profiles": {"default": {"profile": ["Default", "default"]}},
-    "pronunciations": {},
-    "keybindings": {}
-}
-EOF2
+orca_settings false
 
 run_in_session late_screen_reader.py "$program"

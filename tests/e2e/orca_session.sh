@@ -2,7 +2,7 @@
 # with Openbox (xvfb.sh), a private D-Bus session, Orca speaking French through
 # speech-dispatcher, whose output module is a stand-in synthesizer that logs each text it is
 # given and takes as long as a real voice to say it. Set `name`, `here` (this folder) and `tools`
-# (the commands the test needs besides these) first; Orca's settings go in "$work/orca" before
+# (the commands the test needs besides these) first; orca_settings writes Orca's settings before
 # run_in_session.
 tools+=(openbox dbus-run-session dbus-daemon speech-dispatcher espeak-ng soxi xprop xmessage
     localedef /usr/bin/python3)
@@ -86,6 +86,20 @@ openbox --sm-disable > "$work/openbox.log" 2>&1 &
 pids+=($!)
 poll 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id"' ||
     fail "Openbox did not start within 10 s: $(cat "$work/openbox.log")"
+
+# Orca's settings, in "$work/orca": its defaults, braille on (true) or off (false) as asked, with
+# the display's own cells, and no sounds, which do not change what is spoken.
+orca_settings() {
+    mkdir -p "$work/orca"
+    cat > "$work/orca/user-settings.conf" <<EOF2
+{
+    "general": {"enableBraille": $1, "enableSound": false, "enableTutorialMessages": false},
+    "profiles": {"default": {"profile": ["Default", "default"]}},
+    "pronunciations": {},
+    "keybindings": {}
+}
+EOF2
+}
 
 # Runs the driver (a Python script of this folder, given its arguments) in a private D-Bus
 # session; on failure, shows what the program said and the end of Orca's debug log. Returns the
