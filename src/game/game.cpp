@@ -48,6 +48,10 @@ TGridPoint TGame::ComputerChoice(int32_t strength, TKernel kernel) {
     return ChooseMove(board_, size_, player_, strength, randomState_, kernel);
 }
 
+TGridPoint TGame::PerfectChoice(TPerfectChoice& perfect, int32_t strength, TKernel kernel) {
+    return perfect.Choose(board_, size_, player_, strength, randomState_, kernel);
+}
+
 TGridPoint TGame::Hint(int32_t strength) const {
     uint32_t copy = randomState_;
     return ChooseMove(board_, size_, player_, strength, copy);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computer/kernel.h"
+#include "computer/perfect_choice.h"
 #include "rules/board.h"
 #include "rules/referee.h"
 
@@ -65,6 +66,10 @@ class TGame {
     // ties from the game's generator. (-1, -1) when no crossing is free. Every kernel makes the
     // same choice.
     TGridPoint ComputerChoice(int32_t strength, TKernel kernel = FastestKernel());
+    // The choice of the computer that never lets a won game go, for the player to move, drawn
+    // from the game's generator in the same way.
+    TGridPoint PerfectChoice(TPerfectChoice& perfect, int32_t strength,
+                             TKernel kernel = FastestKernel());
     // The same choice drawn from a copy of the generator, which stays where it is.
     TGridPoint Hint(int32_t strength) const;
 
