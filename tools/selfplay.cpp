@@ -139,9 +139,9 @@ int Analyse(int32_t size, std::string_view text) {
             return 2;
         }
     }
-    const TPerfectPlay play = game.Winner() ? TPerfectPlay{*game.Winner(), {}}
-                                            : AnalysePosition(game.Board(), game.Size(),
-                                                              game.PlayerToMove());
+    const TPerfectPlay play = game.Winner()
+                                  ? TPerfectPlay{*game.Winner(), {}}
+                                  : AnalysePosition(game.Board(), game.Size(), game.PlayerToMove());
     std::printf("winner=%d wins=", play.winner);
     if (play.winningMoves.empty()) std::printf("none");
     for (size_t i = 0; i < play.winningMoves.size(); ++i)

@@ -123,7 +123,8 @@ bool TTwoForests::SameTree(int32_t forest, int32_t element) const {
     return r.tree[Index(a)] == r.tree[Index(b)];
 }
 
-template <class Visit> void TTwoForests::ForPath(int32_t forest, int32_t element, Visit&& visit) const {
+template <class Visit>
+void TTwoForests::ForPath(int32_t forest, int32_t element, Visit&& visit) const {
     const TRooted& r = rooted_[Index(forest)];
     auto [a, b] = ends_[Index(element)];
     while (a != b) {
@@ -311,8 +312,7 @@ bool TTwoForests::PackingIsTwoForests() const {
     for (int32_t e = 0; e < edgeCount_; ++e) {
         const int32_t f = forest_[Index(e)];
         if (f == Unpacked) continue;
-        if (!IsLive(e) || !joins[Index(f)].Join(ends_[Index(e)].a, ends_[Index(e)].b))
-            return false;
+        if (!IsLive(e) || !joins[Index(f)].Join(ends_[Index(e)].a, ends_[Index(e)].b)) return false;
     }
     return true;
 }

@@ -82,7 +82,7 @@ class TTwoForests {
     int32_t vertexCount_;
     int32_t edgeCount_;
     std::array<int32_t, MaxVertices> vertexOf_{};
-    std::array<TEdge, Slots> ends_{};  // the current vertices of each element's ends
+    std::array<TEdge, Slots> ends_{};   // the current vertices of each element's ends
     std::array<bool, Slots> present_{}; // not yet contracted or deleted
     std::array<int32_t, Slots> forest_{};
     std::array<TRooted, 2> rooted_{};

@@ -1,6 +1,6 @@
 #include "computer/position_analysis.h"
-#include "computer/two_forests.h"
 #include "computer/strength.h"
+#include "computer/two_forests.h"
 #include "game/self_play.h"
 #include "game_tree.h"
 #include "rules/referee.h"
@@ -40,7 +40,8 @@ TEST(TwoForests, SpansExactlyWhereTwoTreesHoldBothEnds) {
 
 TEST(TwoForests, ContractingAndDeletingMendTheForests) {
     // A ladder 0-2-4 / 1-3-5 with rungs: claiming rungs and deleting rails changes the answer.
-    std::vector<TTwoForests::TEdge> edges = {{0, 2}, {2, 4}, {1, 3}, {3, 5}, {0, 1}, {2, 3}, {4, 5}};
+    std::vector<TTwoForests::TEdge> edges = {{0, 2}, {2, 4}, {1, 3}, {3, 5},
+                                             {0, 1}, {2, 3}, {4, 5}};
     TTwoForests forests(6, edges);
     EXPECT_FALSE(forests.Spans(0, 5));
     // Claiming the middle rung leaves a cycle of four edges through 0 and 5 and a cycle beside
@@ -202,8 +203,8 @@ TEST(PositionAnalysis, KeptFromMoveToMoveAsBuiltAfresh) {
     for (const int32_t size : {5, 7, 10}) {
         for (const TPerfectPlayers perfect : {TPerfectPlayers{}, TPerfectPlayers{false, true}}) {
             uint32_t state = 0;
-            const TSelfPlayGame game = PlaySelfGame(size, MinStrength, state, FastestKernel(),
-                                                    perfect);
+            const TSelfPlayGame game =
+                PlaySelfGame(size, MinStrength, state, FastestKernel(), perfect);
             TBoardGrid board;
             InitBoard(board, size);
             int32_t player = RedPlayer;

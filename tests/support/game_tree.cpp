@@ -65,8 +65,8 @@ bool TGameTreeSearch::Joins(uint32_t links, int32_t player) const {
 }
 
 bool TGameTreeSearch::MoverWins(TLinks links, int32_t player) {
-    const uint64_t key = links[0] | uint64_t{links[1]} << BlueShift |
-                         uint64_t{player == 2 ? 1U : 0U} << PlayerShift;
+    const uint64_t key =
+        links[0] | uint64_t{links[1]} << BlueShift | uint64_t{player == 2 ? 1U : 0U} << PlayerShift;
     if (const auto known = known_.find(key); known != known_.end()) return known->second;
     const auto p = static_cast<std::size_t>(player - 1);
     bool wins = false;
