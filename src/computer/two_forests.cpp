@@ -69,7 +69,7 @@ void TTwoForests::Root(int32_t f) {
     TRooted& r = rooted_[Index(f)];
     const auto vertices = Index(vertexCount_);
     // The forest's edges by vertex, in one array: the graph's edges and the extra slot.
-    std::array<int32_t, MaxVertices + 1> first{};
+    std::array<int32_t, MaxVertices + 1> first;
     std::array<int32_t, 2 * Slots> neighbourEdge;
     std::array<int32_t, MaxEdges + 1> members;
     std::size_t count = 0;

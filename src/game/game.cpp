@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "computer/move_choice.h"
+#include "computer/perfect_choice.h"
 #include "rules/connection.h"
 #include "rules/link_geometry.h"
 

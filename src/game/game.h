@@ -1,7 +1,6 @@
 #pragma once
 
 #include "computer/kernel.h"
-#include "computer/perfect_choice.h"
 #include "rules/board.h"
 #include "rules/referee.h"
 
@@ -10,6 +9,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+class TPerfectChoice;
 
 enum class TGameStatus { NoGame, Playing, Won };
 

@@ -1,5 +1,6 @@
 #include "game/self_play.h"
 
+#include "computer/perfect_choice.h"
 #include "game/game.h"
 
 TSelfPlayGame PlaySelfGame(int32_t size, int32_t strength, uint32_t& randomState, TKernel kernel,

@@ -127,7 +127,11 @@ void ExpectSameAsSearch(TGameTreeSearch& search, TPositionAnalyser& analyser,
     ASSERT_EQ(analyser.Winner(board, size, player), searched.winner);
 }
 
-TEST(PositionAnalysis, EqualsTheWholeGameTreeOnEveryPositionAtSizeThree) {
+// Each search is split in shards that run as tests of their own, so that none takes long.
+class WholeGameTree : public testing::TestWithParam<int32_t> {};
+constexpr int32_t Shards = 3;
+
+TEST_P(WholeGameTree, EqualsTheAnalysisOnEveryPositionAtSizeThree) {
     constexpr int32_t size = 3;
     TBoardGrid board;
     InitBoard(board, size);
@@ -135,33 +139,36 @@ TEST(PositionAnalysis, EqualsTheWholeGameTreeOnEveryPositionAtSizeThree) {
     std::unordered_set<TPositionKey> seen;
     std::vector<TPositionKey> positions;
     Reachable(board, size, RedPlayer, crossings, seen, positions);
+    EXPECT_EQ(positions.size(), 327992U);
     TGameTreeSearch search(size);
     // In the order reached, so that the kept analyser goes both ways: on by links added, and
     // afresh after each step back.
     TPositionAnalyser analyser;
     int32_t redWins = 0;
-    for (const TPositionKey key : positions) {
+    int32_t checked = 0;
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < positions.size(); i += Shards) {
+        const TPositionKey key = positions[i];
         const int32_t player = (key >> PlayerBit) != 0 ? BluePlayer : RedPlayer;
         const TBoardGrid position = BoardOf(key, size, crossings);
         int32_t winner = 0;
         ASSERT_NO_FATAL_FAILURE(
             ExpectSameAsSearch(search, analyser, position, size, player, winner));
         redWins += winner == RedPlayer ? 1 : 0;
+        ++checked;
     }
-    // Both sides win somewhere, and the search saw every position.
+    // Both sides win somewhere.
     EXPECT_GT(redWins, 0);
-    EXPECT_LT(redWins, static_cast<int32_t>(positions.size()));
-    std::cout << positions.size() << " positions, " << search.Remembered() << " searched\n";
+    EXPECT_LT(redWins, checked);
 }
 
-TEST(PositionAnalysis, EqualsTheWholeGameTreeOnRandomPositionsAtSizeFour) {
+TEST_P(WholeGameTree, EqualsTheAnalysisOnRandomPositionsAtSizeFour) {
     constexpr int32_t size = 4;
-    std::mt19937 random(4);
+    std::mt19937 random(static_cast<uint32_t>(GetParam()));
     TGameTreeSearch search(size);
     TPositionAnalyser analyser;
     int32_t checked = 0;
     int32_t withSomeWins = 0;
-    while (checked < 1200) {
+    while (checked < 400) {
         // 14 to 17 moves of random legal play, with 11 to 8 crossings left for the search.
         TBoardGrid board;
         InitBoard(board, size);
@@ -181,9 +188,11 @@ TEST(PositionAnalysis, EqualsTheWholeGameTreeOnRandomPositionsAtSizeFour) {
         if (winner == player) ++withSomeWins;
         ++checked;
     }
-    EXPECT_GT(withSomeWins, 100);
-    EXPECT_LT(withSomeWins, checked - 100);
+    EXPECT_GT(withSomeWins, 50);
+    EXPECT_LT(withSomeWins, checked - 50);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, WholeGameTree, testing::Range(0, Shards));
 
 TEST(PositionAnalysis, TheFirstPlayerWinsTheStartAtEverySize) {
     for (int32_t size = MinBoardSize; size <= MaxBoardSize; ++size) {
