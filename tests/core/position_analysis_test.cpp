@@ -39,33 +39,29 @@ TEST(TwoForests, SpansExactlyWhereTwoTreesHoldBothEnds) {
 }
 
 TEST(TwoForests, ContractingAndDeletingMendTheForests) {
-    // A ladder 0-2-4 / 1-3-5 with rungs: claiming rungs and deleting rails changes the answer.
-    std::vector<TTwoForests::TEdge> edges = {{0, 2}, {2, 4}, {1, 3}, {3, 5},
-                                             {0, 1}, {2, 3}, {4, 5}};
-    TTwoForests forests(6, edges);
-    EXPECT_FALSE(forests.Spans(0, 5));
-    // Claiming the middle rung leaves a cycle of four edges through 0 and 5 and a cycle beside
-    // it: one more claim of the edges that make the spanning pair.
-    const std::vector<int32_t> claims = forests.EdgesThatWouldSpan(0, 5);
-    for (const int32_t e : claims) {
+    // A diamond, 0 and 1 its tips and 2-3 its cross edge, with 4 hanging from 0: one edge short
+    // of two trees that hold 0 and 1. Claiming an edge of the diamond fills the gap, claiming the
+    // hanging one does not; the edges said to span 0 and 1 once claimed are exactly those whose
+    // contraction, the forests mended, does.
+    const std::vector<TTwoForests::TEdge> edges = {{0, 2}, {2, 1}, {0, 3}, {3, 1}, {2, 3}, {4, 0}};
+    TTwoForests forests(5, edges);
+    EXPECT_FALSE(forests.Spans(0, 1));
+    const std::vector<int32_t> claims = forests.EdgesThatWouldSpan(0, 1);
+    EXPECT_EQ(claims, (std::vector<int32_t>{0, 1, 2, 3, 4}));
+    for (int32_t e = 0; e < static_cast<int32_t>(edges.size()); ++e) {
         TTwoForests after = forests;
         after.Contract(e);
         after.Refill();
-        EXPECT_TRUE(after.Spans(0, 5)) << e;
+        EXPECT_TRUE(after.PackingIsTwoForests()) << e;
+        EXPECT_EQ(after.Spans(0, 1), e != 5) << e;
     }
-    for (int32_t e = 0; e < 7; ++e) {
-        if (std::find(claims.begin(), claims.end(), e) != claims.end()) continue;
-        TTwoForests after = forests;
-        after.Contract(e);
-        after.Refill();
-        EXPECT_FALSE(after.Spans(0, 5)) << e;
-    }
-    forests.Delete(1);
-    forests.Delete(3);
+    // Without the cross edge and one side, what is left is a path and a spur: nothing wins.
+    forests.Delete(4);
+    forests.Delete(2);
     forests.Refill();
     EXPECT_TRUE(forests.PackingIsTwoForests());
-    EXPECT_FALSE(forests.Spans(0, 5));
-    EXPECT_TRUE(forests.EdgesThatWouldSpan(0, 5).empty());
+    EXPECT_FALSE(forests.Spans(0, 1));
+    EXPECT_TRUE(forests.EdgesThatWouldSpan(0, 1).empty());
 }
 
 // Every position reached by legal play from the start, won positions left out, once each, as the
