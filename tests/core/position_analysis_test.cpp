@@ -64,6 +64,45 @@ TEST(TwoForests, ContractingAndDeletingMendTheForests) {
     EXPECT_TRUE(forests.EdgesThatWouldSpan(0, 1).empty());
 }
 
+// Random multigraphs claimed and cut an edge at a time: the mended packing stays two forests, as
+// large as one built afresh on the graph as it stands, and answers as that one does.
+TEST(TwoForests, MendedAsLargeAsBuiltAfresh) {
+    std::mt19937 random(7);
+    constexpr int32_t vertices = 8;
+    for (int32_t graph = 0; graph < 200; ++graph) {
+        std::uniform_int_distribution<int32_t> vertex(0, vertices - 1);
+        std::vector<TTwoForests::TEdge> edges(18);
+        for (auto& e : edges) e = {vertex(random), vertex(random)};
+        TTwoForests forests(vertices, edges);
+        std::vector<bool> gone(edges.size());
+        for (int32_t step = 0; step < 10; ++step) {
+            const auto e = std::uniform_int_distribution<std::size_t>(0, edges.size() - 1)(random);
+            if (gone[e]) continue;
+            gone[e] = true;
+            if (random() % 2 == 0)
+                forests.Contract(static_cast<int32_t>(e));
+            else
+                forests.Delete(static_cast<int32_t>(e));
+            forests.Refill();
+            std::vector<TTwoForests::TEdge> now;
+            for (std::size_t i = 0; i < edges.size(); ++i)
+                now.push_back(gone[i] ? TTwoForests::TEdge{0, 0}
+                                      : TTwoForests::TEdge{forests.VertexOf(edges[i].a),
+                                                           forests.VertexOf(edges[i].b)});
+            const TTwoForests afresh(vertices, now);
+            ASSERT_TRUE(forests.PackingIsTwoForests());
+            ASSERT_EQ(forests.PackedCount(), afresh.PackedCount());
+            for (int32_t a = 0; a < vertices; ++a) {
+                const int32_t b = (a + 3) % vertices;
+                ASSERT_EQ(forests.Spans(a, b),
+                          afresh.Spans(forests.VertexOf(a), forests.VertexOf(b)));
+                ASSERT_EQ(forests.EdgesThatWouldSpan(a, b),
+                          afresh.EdgesThatWouldSpan(forests.VertexOf(a), forests.VertexOf(b)));
+            }
+        }
+    }
+}
+
 // Every position reached by legal play from the start, won positions left out, once each, as the
 // links on the interior crossings, two bits each, and the player to move.
 using TPositionKey = uint64_t;
