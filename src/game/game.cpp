@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "computer/move_choice.h"
+#include "computer/perfect_choice.h"
 #include "rules/connection.h"
 #include "rules/link_geometry.h"
 
@@ -46,6 +47,10 @@ void TGame::Abandon() {
 
 TGridPoint TGame::ComputerChoice(int32_t strength, TKernel kernel) {
     return ChooseMove(board_, size_, player_, strength, randomState_, kernel);
+}
+
+TGridPoint TGame::PerfectChoice(TPerfectChoice& perfect, int32_t strength, TKernel kernel) {
+    return perfect.Choose(board_, size_, player_, strength, randomState_, kernel);
 }
 
 TGridPoint TGame::Hint(int32_t strength) const {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+class TPerfectChoice;
+
 enum class TGameStatus { NoGame, Playing, Won };
 
 // One game at a time, refereed: the board and its size, the player to move, whether a game is
@@ -65,6 +67,10 @@ class TGame {
     // ties from the game's generator. (-1, -1) when no crossing is free. Every kernel makes the
     // same choice.
     TGridPoint ComputerChoice(int32_t strength, TKernel kernel = FastestKernel());
+    // The choice of the computer that never lets a won game go, for the player to move, drawn
+    // from the game's generator in the same way.
+    TGridPoint PerfectChoice(TPerfectChoice& perfect, int32_t strength,
+                             TKernel kernel = FastestKernel());
     // The same choice drawn from a copy of the generator, which stays where it is.
     TGridPoint Hint(int32_t strength) const;
 
