@@ -20,6 +20,10 @@ import orca_start
 
 ONE_WAIT = 30.0  # seconds for any one wait; the test's own timeout is the backstop
 CELLS = 40
+# brltty's BrlAPI hosts tried: the X display's number, then that number plus 100, 200, ...
+HOST_TRIES = 4
+HOST_STEP = 100
+HOST_WAIT = 10.0  # seconds for a text written through a host to be drawn
 HERE = os.path.dirname(os.path.abspath(__file__))
 work = os.environ["work"]
 SPEECH_LOG = os.environ["SPEECH_LOG"]
@@ -204,35 +208,57 @@ def speech_entries():
 def start_brltty():
     """brltty on the terminal, its BrlAPI on a host numbered like this test's X display, which no
     other run of it has at the same time. Returns the process and the host once a text written
-    through that host has been drawn on this terminal."""
-    host = ":" + os.environ["DISPLAY"].lstrip(":").split(".")[0]
+    through that host has been drawn on this terminal. A brltty of a run that has just ended on
+    the same display may still hold that host, and the text then goes to it: this brltty is then
+    started again on another host, a few times at most, as the log says."""
+    number = int(os.environ["DISPLAY"].lstrip(":").split(".")[0])
     folder = os.path.join(work, "brltty")
     os.makedirs(folder, exist_ok=True)
     settings = os.path.join(folder, "brltty.conf")
     open(settings, "w").close()
-    brltty = subprocess.Popen(
-        ["brltty", "-n", "-e", "-f", settings, "-b", "tt", "-d", "serial:" + display.device,
-         "-B", f"term=vt100,lines=1,columns={CELLS}", "-t", "fr", "-x", "no", "-s", "no",
-         "-A", f"auth=none,host={host}", "-P", os.path.join(folder, "brltty.pid"),
-         "-W", folder, "-U", folder],
-        stdout=open(os.path.join(work, "brltty.log"), "w"), stderr=subprocess.STDOUT)
+    probe = f"essai {os.getpid()}"
+    for attempt in range(HOST_TRIES):
+        host = f":{number + HOST_STEP * attempt}"
+        brltty = subprocess.Popen(
+            ["brltty", "-n", "-e", "-f", settings, "-b", "tt", "-d", "serial:" + display.device,
+             "-B", f"term=vt100,lines=1,columns={CELLS}", "-t", "fr", "-x", "no", "-s", "no",
+             "-A", f"auth=none,host={host}", "-P", os.path.join(folder, "brltty.pid"),
+             "-W", folder, "-U", folder],
+            stdout=open(os.path.join(work, f"brltty-{attempt}.log"), "w"),
+            stderr=subprocess.STDOUT)
+        if probe_drawn(host, probe, brltty):
+            if attempt > 0:
+                print(f"braille: brltty's BrlAPI at {host}, the hosts before it being taken")
+            return brltty, host
+        brltty.terminate()
+        brltty.wait(timeout=10)
+    fail(f"no text written through brltty's BrlAPI was drawn on this test's display, on "
+         f"{HOST_TRIES} hosts; the display showed: " + " | ".join(display.shown()[-12:]))
 
-    def written():
+
+def probe_drawn(host, probe, brltty):
+    """Whether the probe, written through the host, is drawn on this test's display before the
+    deadline, connecting again while it is not."""
+    end = time.monotonic() + HOST_WAIT
+    while time.monotonic() < end:
+        if brltty.poll() is not None:
+            fail("brltty ended while starting")
         try:
             connection = brlapi.Connection(host.encode(), b"none")
         except brlapi.ConnectionError:
-            return False
+            time.sleep(0.05)
+            continue
         try:
             connection.enterTtyModeWithPath([])
             connection.writeText(probe)
-            return wait_for(f"{probe!r} written through {host} on this test's display",
-                            lambda: shows_all([probe], 0), ("brltty", brltty))
+            drawn = time.monotonic() + 2.0
+            while time.monotonic() < min(drawn, end):
+                if shows_all([probe], 0):
+                    return True
+                time.sleep(0.02)
         finally:
             connection.closeConnection()
-
-    probe = f"essai {os.getpid()}"
-    wait_for(f"brltty's BrlAPI at {host}", written, ("brltty", brltty))
-    return brltty, host
+    return False
 
 
 def press(key, patterns, then, *processes):
