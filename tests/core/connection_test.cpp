@@ -2,7 +2,8 @@
 #include "shortest_join.h"
 
 #include <gtest/gtest.h>
-#include <utility>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -105,6 +106,11 @@ const std::vector<TChainCase> ChainCases{
      {{1, 1}, {1, 3}, {1, 5}, {2, 6}, {3, 5}, {4, 4}, {5, 5}, {5, 7}}},
     {"NoneShortOfTheBottomEdge", {{3, 1}, {3, 3}, {3, 5}, {4, 6}}, {{3, 7}}, {}},
 };
+
+// GoogleTest's list of cases shows the row's name, not its bytes.
+void PrintTo(const TChainCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 TGridPoint Transposed(TGridPoint p) {
     return {p.y, p.x};
