@@ -3,7 +3,6 @@
 #include "computer/move_choice.h"
 #include "computer/perfect_choice.h"
 #include "rules/connection.h"
-#include "rules/link_geometry.h"
 
 TGame::TGame(uint32_t randomState) : randomState_(randomState) {
     InitBoard(board_, size_);
@@ -82,7 +81,6 @@ bool TGame::IsFree(TGridPoint point) const {
 }
 
 std::vector<TGridPoint> TGame::WinningChain() const {
-    if (status_ != TGameStatus::Won || history_.empty()) return {};
-    const TGridPoint last = history_.back().point;
-    return ChainLinks(board_, size_, LinkEnds(last, player_).first, player_);
+    if (status_ != TGameStatus::Won) return {};
+    return ShortestChain(board_, size_, player_);
 }

@@ -82,7 +82,9 @@ class TGame {
     // The winner of the game just won; none during a game or before the first one.
     std::optional<int32_t> Winner() const;
     std::optional<TGridPoint> LastMove() const;
-    // The links of the winner's chain that the winning move completed; none unless won.
+    // The winner's chain: the links of a shortest path of its links between its goal edges,
+    // from its low edge on (see ShortestChain). Every such path goes through the winning move,
+    // since none was there before it. None unless won.
     std::vector<TGridPoint> WinningChain() const;
     std::vector<TGridPoint> Moves() const;
     uint32_t RandomState() const { return randomState_; }

@@ -19,8 +19,11 @@ void WalkLinks(const TBoardGrid& board, int32_t size, TGridPoint dot, TWalkState
 // player's goal edges (player 1: rows 0 and 2N; player 2: columns 0 and 2N).
 bool HasConnected(const TBoardGrid& board, int32_t size, TGridPoint start, int32_t player);
 
-// The crossings of the player's links inside the border that the walk from start goes along
-// without following the border's own links: the chain through start, row by row. (Along the
-// border, every link that touches a goal edge would join it.)
-std::vector<TGridPoint> ChainLinks(const TBoardGrid& board, int32_t size, TGridPoint start,
-                                   int32_t player);
+// The links of a shortest path of the player's links from its low goal edge to its high one,
+// in order from the low edge: the fewest links, none of them twice, and no branch off the path.
+// A path that touches a goal edge twice is never the shortest, so it takes no border link. Of
+// several such paths it takes the one that starts lowest along its edge (player 1: leftmost,
+// player 2: topmost) and at each dot goes the first way that keeps it shortest, straight on
+// first (player 1: down, left, right, up; player 2: right, up, down, left). None when the
+// player's links do not join its goal edges.
+std::vector<TGridPoint> ShortestChain(const TBoardGrid& board, int32_t size, int32_t player);

@@ -1,5 +1,9 @@
+#include "computer/strength.h"
 #include "game/game.h"
+#include "game/self_play.h"
+#include "shortest_join.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -122,9 +126,9 @@ TEST(Game, IsFreeOnlyOnEmptyCrossingsOfTheBoard) {
     EXPECT_FALSE(game.IsFree({3, 3}));
 }
 
-// The winning chain is the winner's links joined to the winning move, branches included, but
-// not through the goal edges' own links: red's (5, 5) touches the bottom edge apart. There is
-// none before the win.
+// The winning chain is the path of the winner's links from one goal edge to the other, without
+// the branch at (2, 2) nor red's (5, 5) that touches the bottom edge apart. There is none before
+// the win.
 TEST(Game, WinningChain) {
     TGame game;
     game.Start(3);
@@ -135,7 +139,26 @@ TEST(Game, WinningChain) {
         EXPECT_TRUE(game.WinningChain().empty());
     }
     ASSERT_EQ(game.Play({1, 5}), TMoveOutcome::Won);
-    EXPECT_EQ(game.WinningChain(), (std::vector<TGridPoint>{{1, 1}, {2, 2}, {1, 3}, {1, 5}}));
+    EXPECT_EQ(game.WinningChain(), (std::vector<TGridPoint>{{1, 1}, {1, 3}, {1, 5}}));
+}
+
+// Whole games between computers at every size: the winner's chain is a shortest path edge to
+// edge, by the tests' own search, and goes through the winning move.
+TEST(Game, WinningChainOfSelfPlayGames) {
+    for (int32_t size = MinBoardSize; size <= MaxBoardSize; ++size) {
+        uint32_t state = 0;
+        for (const int32_t strength : {MinStrength, MinStrength, DefaultStrength, MaxStrength}) {
+            SCOPED_TRACE(testing::Message() << "size " << size << " strength " << strength);
+            const TSelfPlayGame played = PlaySelfGame(size, strength, state);
+            TGame game;
+            game.Start(size);
+            for (const TGridPoint move : played.moves) game.Play(move);
+            ASSERT_EQ(game.Winner(), played.winner);
+            const std::vector<TGridPoint> chain = game.WinningChain();
+            EXPECT_EQ(ChainFault(game.Board(), size, played.winner, chain), "");
+            EXPECT_NE(std::find(chain.begin(), chain.end(), played.moves.back()), chain.end());
+        }
+    }
 }
 
 } // namespace

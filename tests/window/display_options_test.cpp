@@ -100,6 +100,37 @@ class TDisplayOptionsTest : public QObject {
         QVERIFY(Screen(game.window) == game.window.BoardView().Picture());
     }
 
+    // Red wins down column 1 with a loop off it through (2, 2), (3, 3) and (2, 4): only the path
+    // down the column is drawn wide and heard.
+    void chainAlone() {
+        TWindowGame game;
+        game.window.WinningChainEntry().setChecked(true);
+        game.StartHumanGame(3);
+        for (const TGridPoint move : {TGridPoint{1, 1},
+                                      {5, 1},
+                                      {2, 2},
+                                      {5, 3},
+                                      {3, 3},
+                                      {4, 2},
+                                      {2, 4},
+                                      {5, 5},
+                                      {1, 3},
+                                      {4, 4},
+                                      {1, 5}})
+            game.window.Turns().PlayMove(move);
+        QCOMPARE(game.window.Game().Winner(), std::optional<int32_t>(RedPlayer));
+        game.window.NewGameButton().setFocus();
+        const QImage screen = Screen(game.window);
+        for (const TGridPoint link : {TGridPoint{1, 1}, {1, 3}, {1, 5}})
+            QCOMPARE(screen.pixelColor(ToPixel(link) + QPoint(2, 0)), QColor(255, 0, 0));
+        for (const QPoint beside : {ToPixel({2, 2}) + QPoint(0, 2), ToPixel({3, 3}) + QPoint(2, 0),
+                                    ToPixel({2, 4}) + QPoint(0, 2)})
+            QCOMPARE(screen.pixelColor(beside), QColor(Qt::white));
+        QCOMPARE(Heard(game.window),
+                 QStringLiteral(u"Cha\u00eene gagnante, 3 liens, en ligne 2, colonne 2, puis ligne "
+                                u"4, colonne 2, puis ligne 6, colonne 2."));
+    }
+
     // The chain stays until the next game, and the mark follows the last move, taken back too.
     void marksFollowTheGame() {
         TWindowGame game;
