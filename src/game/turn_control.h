@@ -36,6 +36,9 @@ class TTurnListener {
     virtual void CommandDone() = 0;
     // The window is closing: the game under way has ended without a winner.
     virtual void Closed() = 0;
+    // Whether a command may act may have changed without another report: a run of moves is
+    // over, or who plays has changed.
+    virtual void CommandsChanged() {}
 
   protected:
     TTurnListener() = default;

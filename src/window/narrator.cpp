@@ -127,6 +127,28 @@ void TNarrator::RedoRefused() {
     if (!turns_.Running()) announcer_.Announce(NothingToRedoNews());
 }
 
+void TNarrator::Retell(TBoardKey key) {
+    switch (key) {
+    case TBoardKey::LastMoves:
+        SayLastMoves();
+        break;
+    case TBoardKey::Turn:
+        SayTurn();
+        break;
+    case TBoardKey::CursorRow:
+        SayCursorRow();
+        break;
+    case TBoardKey::CursorColumn:
+        SayCursorColumn();
+        break;
+    case TBoardKey::Keys:
+        SayBoardKeys();
+        break;
+    default:
+        break;
+    }
+}
+
 void TNarrator::SayLastMoves() {
     const TGame& game = turns_.Game();
     announcer_.Announce(game.Status() == TGameStatus::NoGame

@@ -3,6 +3,7 @@
 #include "game/turn_control.h"
 #include "rules/board.h"
 #include "window/announcer.h"
+#include "window/board/board_keys.h"
 
 #include <QString>
 #include <QWidget>
@@ -59,6 +60,7 @@ class TNarrator {
 
     // The board's own keys, to hear again what went by or was never said: the last moves, the
     // turn and the game's state, what stands on the cursor's row or column, and the keys.
+    void Retell(TBoardKey key);
     void SayLastMoves();
     void SayTurn();
     void SayCursorRow();
