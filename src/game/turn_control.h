@@ -93,6 +93,10 @@ class TTurnControl {
     bool CanTakeBack() const;
     bool CanRedo() const;
     bool CanHint() const;
+    // A new game may start, and the window close, at any moment until it is closing, in the
+    // event pump of a move too: so the button and the close box do, and so do their keys.
+    bool CanNewGame() const { return !closing_; }
+    bool CanQuit() const { return !closing_; }
     // The window was closed: the game under way ends, so a chain of computer moves stops at its
     // next hand-off, and events still queued start no game.
     void Close();

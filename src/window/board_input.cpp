@@ -43,7 +43,12 @@ void TBoardInput::PointerLeft() {
     view_.RepaintChanged();
 }
 
-void TBoardInput::Pressed(std::optional<QPoint>) {
+// A new game, or a press that played, leaves nothing hovered while the pointer rests; the next
+// press still plays where it lands.
+void TBoardInput::Pressed(std::optional<QPoint> pixel) {
+    if (!hovered_ && pixel && !turns_.ComputerPlaysNext() && Game().InProgress() &&
+        Game().IsFree(PointerToCrossing(pixel->x(), pixel->y())))
+        PointerMoved(*pixel);
     emit Press(hovered_);
 }
 

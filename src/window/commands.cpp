@@ -60,8 +60,8 @@ void TCommands::Enable(const TTurnControl& turns) {
     takeBack_.setEnabled(turns.CanTakeBack());
     redo_.setEnabled(turns.CanRedo());
     hint_.setEnabled(turns.CanHint());
-    newGame_.setEnabled(!turns.Running());
-    quit_.setEnabled(!turns.Running());
+    newGame_.setEnabled(turns.CanNewGame());
+    quit_.setEnabled(turns.CanQuit());
 }
 
 void TCommands::ShowMenu(QPoint globalPixel) {

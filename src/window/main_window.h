@@ -37,10 +37,11 @@ class TMainWindow : public QWidget, private TTurnListener {
 
     // Turn control, which plays the moves and takes them back, and its game.
     TTurnControl& Turns() { return turns_; }
+    const TTurnControl& Turns() const { return turns_; }
     const TGame& Game() const { return turns_.Game(); }
     std::optional<TGridPoint> Hovered() const { return input_.Hovered(); }
     TKeyboardCursor KeyCursor() const { return input_.KeyCursor(); }
-    std::optional<TGridPoint> Hint() const { return narrator_.Hint(); }
+    std::optional<TGridPoint> Hint() const { return input_.Hint(); }
     // The board's picture as last drawn, without preview or cursor.
     const QImage& BoardPicture() const { return boardView_.BoardPicture(); }
 

@@ -89,8 +89,9 @@ void TNarrator::Closed() {
     Describe();
 }
 
+// The hint stays named for as long as it is shown, until the position changes.
 void TNarrator::CursorMoved(TGridPoint cursor) {
-    if (cursor != noticeAt_) ForgetNotices();
+    if (cursor != noticeAt_) takenBackNotice_.clear();
     cursor_ = cursor;
     Describe();
 }

@@ -26,9 +26,6 @@ class TNarrator {
 
     TNarrator(const TTurnControl& turns, TAnnouncer& announcer, const TDescribed& described);
 
-    // The crossing of the hint said first, until the cursor leaves it or the board changes.
-    std::optional<TGridPoint> Hint() const { return hint_; }
-
     // Told by turn control, through the window once it has shown the same.
     void GameStarted(TGridPoint cursor);
     void LinkPlaced(int32_t player, TGridPoint point);
@@ -85,7 +82,8 @@ class TNarrator {
     TAnnouncer& announcer_;
     TDescribed described_;
     TGridPoint cursor_;
-    // What the board's description says first, while the cursor stays where it was said.
+    // What the board's description says first: the hint, as the board input shows it until the
+    // position changes; or the moves taken back, while the cursor stays where they were said.
     std::optional<TGridPoint> hint_;
     QString takenBackNotice_;
     TGridPoint noticeAt_{};

@@ -113,6 +113,7 @@ void TSettingsStrip::ShowPlayerToMove(int32_t player) {
 }
 
 int32_t TSettingsStrip::Size() {
+    sizeEdit_.PutRight();
     return sizeEdit_.Value();
 }
 
