@@ -3,6 +3,8 @@
 #include "window/wording.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -84,13 +86,17 @@ void TCommands::LeaveUndoTo(QWidget& text) {
 }
 
 bool TCommands::Refuse(const QKeySequence& keys) {
-    for (QAction* action : {&takeBack_, &redo_, &hint_, &newGame_, &quit_}) {
-        if (action->isEnabled() || !action->shortcuts().contains(keys)) continue;
-        if (action == &takeBack_) emit TakeBackRefused();
-        if (action == &redo_) emit RedoRefused();
-        return true;
-    }
-    return false;
+    const auto greyedWith = [&keys](const QAction* action) {
+        return !action->isEnabled() && action->shortcuts().contains(keys);
+    };
+    if (greyedWith(&takeBack_))
+        emit TakeBackRefused();
+    else if (greyedWith(&redo_))
+        emit RedoRefused();
+    else
+        return std::ranges::any_of(std::array<const QAction*, 3>{&hint_, &newGame_, &quit_},
+                                   greyedWith);
+    return true;
 }
 
 // A greyed command's key comes as a key press to the control with the focus, and on to the
