@@ -20,8 +20,18 @@ TBoardInput::TBoardInput(const TTurnControl& turns, TBoardView& view, TDisplayOp
 
 void TBoardInput::PointerMoved(QPoint pixel) {
     lastPointer_ = pixel;
+    Hover(PointerToCrossing(pixel.x(), pixel.y()));
+}
+
+// A key's crossing is hovered as the pointer resting on it would be, and then counts as where
+// the pointer last rested.
+void TBoardInput::HoverByKey(TGridPoint crossing) {
+    lastPointer_ = ToPixel(crossing);
+    Hover(crossing);
+}
+
+void TBoardInput::Hover(TGridPoint crossing) {
     view_.ShowBoard();
-    const TGridPoint crossing = PointerToCrossing(pixel.x(), pixel.y());
     if (!Game().InProgress() || !Game().IsFree(crossing)) {
         hovered_.reset();
         view_.ShowPreview(std::nullopt);
@@ -62,7 +72,7 @@ void TBoardInput::KeyPressed(TBoardKey key) {
             Pressed();
             return;
         }
-        if (Game().InProgress() && hovered_ != cursor_.at) PointerMoved(ToPixel(cursor_.at));
+        if (Game().InProgress() && hovered_ != cursor_.at) HoverByKey(cursor_.at);
         emit PressKeyed(cursor_.at, hovered_.has_value());
         Pressed();
         return;
@@ -88,7 +98,7 @@ void TBoardInput::KeyPressed(TBoardKey key) {
     }
     // Shown and described before the pointer's handler repaints the view.
     MoveKeyCursor(moved);
-    PointerMoved(ToPixel(cursor_.at));
+    HoverByKey(cursor_.at);
 }
 
 void TBoardInput::GameStarted() {
@@ -138,7 +148,7 @@ bool TBoardInput::Hinted(TGridPoint hint) {
 }
 
 void TBoardInput::HoverHint() {
-    if (hint_) PointerMoved(ToPixel(*hint_));
+    if (hint_) HoverByKey(*hint_);
 }
 
 void TBoardInput::ShowMarks() {

@@ -65,6 +65,9 @@ class TBoardInput : public QObject {
 
   private:
     const TGame& Game() const { return turns_.Game(); }
+    // Hovers the crossing if the player to move could place a link there, and previews it.
+    void Hover(TGridPoint crossing);
+    void HoverByKey(TGridPoint crossing);
     // Marks the keyboard cursor where it stands, for the eye and for assistive tools.
     void PlaceKeyCursor();
     void MoveKeyCursor(TKeyboardCursor cursor);
@@ -75,6 +78,6 @@ class TBoardInput : public QObject {
     std::optional<TGridPoint> hovered_;
     TKeyboardCursor cursor_ = CentreCursor(MaxBoardSize);
     std::optional<TGridPoint> hint_;
-    // The last pixel given to the pointer's handler, to hover it again after a take-back.
+    // Where the pointer, or a key, last hovered, in pixels: hovered again after a take-back.
     std::optional<QPoint> lastPointer_;
 };
