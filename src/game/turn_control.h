@@ -69,6 +69,8 @@ class TTurnControl {
     void SetComputer(int32_t player, bool computer);
     void SetStrength(int32_t strength) { strength_ = strength; }
     bool IsComputer(int32_t player) const;
+    // Whether the computer plays for both players: a game between computers.
+    bool ComputerPlaysBoth() const { return IsComputer(RedPlayer) && IsComputer(BluePlayer); }
     int32_t Strength() const { return strength_; }
 
     // A person's commands. Each does nothing while it cannot act.

@@ -12,13 +12,11 @@
 // Before any game the board holds the initial position of the largest size and the picture is
 // white; nothing is drawn until the first new game.
 TMainWindow::TMainWindow(QWidget* parent)
-    : QWidget(parent), turns_(*this,
-                              [this] {
-                                  pacing_.Pump([this] {
-                                      return turns_.IsComputer(RedPlayer) &&
-                                             turns_.IsComputer(BluePlayer) && Game().InProgress();
-                                  });
-                              }),
+    : QWidget(parent),
+      turns_(*this,
+             [this] {
+                 pacing_.Pump([this] { return turns_.ComputerPlaysBoth() && Game().InProgress(); });
+             }),
       narrator_(turns_, announcer_,
                 {boardView_, strip_.PlayerLabel(RedPlayer), strip_.PlayerLabel(BluePlayer)}),
       showWinnerMessage_(ShowWinnerMessage) {

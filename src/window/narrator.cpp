@@ -52,7 +52,7 @@ void TNarrator::LinkPlaced(int32_t player, TGridPoint point) {
 void TNarrator::MoveShown() {
     TellDistances();
     Describe();
-    if (turns_.IsComputer(RedPlayer) && turns_.IsComputer(BluePlayer)) announcer_.Flush();
+    if (turns_.ComputerPlaysBoth()) announcer_.Flush();
 }
 
 // The winner message says who won; the news is the winning move.
