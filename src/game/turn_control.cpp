@@ -5,16 +5,22 @@
 
 namespace {
 
-// Counts a run of turn control for as long as it lasts.
+// Counts a run of turn control for as long as it lasts; the commands may act again once the
+// outermost run is over.
 class TRunGuard {
   public:
-    explicit TRunGuard(int& depth) : depth_(depth) { ++depth_; }
-    ~TRunGuard() { --depth_; }
+    TRunGuard(int& depth, TTurnListener& listener) : depth_(depth), listener_(listener) {
+        ++depth_;
+    }
+    ~TRunGuard() {
+        if (--depth_ == 0) listener_.CommandsChanged();
+    }
     TRunGuard(const TRunGuard&) = delete;
     TRunGuard& operator=(const TRunGuard&) = delete;
 
   private:
     int& depth_;
+    TTurnListener& listener_;
 };
 
 } // namespace
@@ -24,6 +30,7 @@ TTurnControl::TTurnControl(TTurnListener& listener, TEventPump pump)
 
 void TTurnControl::SetComputer(int32_t player, bool computer) {
     computer_[player == RedPlayer ? 0 : 1] = computer;
+    listener_.CommandsChanged();
 }
 
 bool TTurnControl::IsComputer(int32_t player) const {
@@ -65,7 +72,7 @@ void TTurnControl::ComputerBoxChanged(int32_t player, bool computer) {
 // once its move is shown, and the call below goes on pumping and hands off (see the header).
 void TTurnControl::PlayMove(TGridPoint point) {
     const bool nested = depth_ > 0;
-    const TRunGuard run(depth_);
+    const TRunGuard run(depth_, listener_);
     for (;;) {
         if (!game_.InProgress()) return;
         // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
@@ -135,7 +142,7 @@ void TTurnControl::Redo() {
     if (!CanRedo()) return;
     TMoveOutcome outcome = TMoveOutcome::NotPlaced;
     {
-        const TRunGuard run(depth_);
+        const TRunGuard run(depth_, listener_);
         outcome = game_.RedoGroup(
             IsComputerPlayer(),
             [this] { listener_.LinkPlaced(game_.PlayerToMove(), *game_.LastMove()); },

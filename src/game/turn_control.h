@@ -36,6 +36,9 @@ class TTurnListener {
     virtual void CommandDone() = 0;
     // The window is closing: the game under way has ended without a winner.
     virtual void Closed() = 0;
+    // Whether a command may act may have changed without another report: a run of moves is
+    // over, or who plays has changed.
+    virtual void CommandsChanged() {}
 
   protected:
     TTurnListener() = default;
@@ -66,6 +69,8 @@ class TTurnControl {
     void SetComputer(int32_t player, bool computer);
     void SetStrength(int32_t strength) { strength_ = strength; }
     bool IsComputer(int32_t player) const;
+    // Whether the computer plays for both players: a game between computers.
+    bool ComputerPlaysBoth() const { return IsComputer(RedPlayer) && IsComputer(BluePlayer); }
     int32_t Strength() const { return strength_; }
 
     // A person's commands. Each does nothing while it cannot act.
@@ -90,6 +95,10 @@ class TTurnControl {
     bool CanTakeBack() const;
     bool CanRedo() const;
     bool CanHint() const;
+    // A new game may start, and the window close, at any moment until it is closing, in the
+    // event pump of a move too: so the button and the close box do, and so do their keys.
+    bool CanNewGame() const { return !closing_; }
+    bool CanQuit() const { return !closing_; }
     // The window was closed: the game under way ends, so a chain of computer moves stops at its
     // next hand-off, and events still queued start no game.
     void Close();

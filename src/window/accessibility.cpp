@@ -6,7 +6,6 @@
 #include "window/controls/colour_disc.h"
 #include "window/controls/strength_accessible.h"
 #include "window/controls/strength_slider.h"
-#include "window/main_window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -29,9 +28,11 @@ class TNotificationAccessible : public QAccessibleWidget {
 // announcer a notification. A plain frame is a panel: as a "frame" a screen reader takes it for a
 // window, finds it inactive and ignores every control inside. The strength slider reads its
 // value as its text. The accessibility cache takes ownership of what a factory returns.
-QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
-    if (auto* window = qobject_cast<TMainWindow*>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+// The main window is known by its class's name, as Qt's own factories know the classes they
+// serve, so that this file depends on no part of the window.
+QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("TMainWindow") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (auto* slider = qobject_cast<TStrengthSlider*>(object)) return NewStrengthAccessible(slider);
     if (auto* view = qobject_cast<TBoardView*>(object))
         return new TBoardAccessible(view, view->Cells());

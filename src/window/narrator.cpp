@@ -52,7 +52,7 @@ void TNarrator::LinkPlaced(int32_t player, TGridPoint point) {
 void TNarrator::MoveShown() {
     TellDistances();
     Describe();
-    if (turns_.IsComputer(RedPlayer) && turns_.IsComputer(BluePlayer)) announcer_.Flush();
+    if (turns_.ComputerPlaysBoth()) announcer_.Flush();
 }
 
 // The winner message says who won; the news is the winning move.
@@ -89,8 +89,9 @@ void TNarrator::Closed() {
     Describe();
 }
 
+// The hint stays named for as long as it is shown, until the position changes.
 void TNarrator::CursorMoved(TGridPoint cursor) {
-    if (cursor != noticeAt_) ForgetNotices();
+    if (cursor != noticeAt_) takenBackNotice_.clear();
     cursor_ = cursor;
     Describe();
 }
@@ -125,6 +126,28 @@ void TNarrator::TakeBackRefused() {
 
 void TNarrator::RedoRefused() {
     if (!turns_.Running()) announcer_.Announce(NothingToRedoNews());
+}
+
+void TNarrator::Retell(TBoardKey key) {
+    switch (key) {
+    case TBoardKey::LastMoves:
+        SayLastMoves();
+        break;
+    case TBoardKey::Turn:
+        SayTurn();
+        break;
+    case TBoardKey::CursorRow:
+        SayCursorRow();
+        break;
+    case TBoardKey::CursorColumn:
+        SayCursorColumn();
+        break;
+    case TBoardKey::Keys:
+        SayBoardKeys();
+        break;
+    default:
+        break;
+    }
 }
 
 void TNarrator::SayLastMoves() {

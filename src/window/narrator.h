@@ -3,6 +3,7 @@
 #include "game/turn_control.h"
 #include "rules/board.h"
 #include "window/announcer.h"
+#include "window/board/board_keys.h"
 
 #include <QString>
 #include <QWidget>
@@ -24,9 +25,6 @@ class TNarrator {
     };
 
     TNarrator(const TTurnControl& turns, TAnnouncer& announcer, const TDescribed& described);
-
-    // The crossing of the hint said first, until the cursor leaves it or the board changes.
-    std::optional<TGridPoint> Hint() const { return hint_; }
 
     // Told by turn control, through the window once it has shown the same.
     void GameStarted(TGridPoint cursor);
@@ -59,6 +57,7 @@ class TNarrator {
 
     // The board's own keys, to hear again what went by or was never said: the last moves, the
     // turn and the game's state, what stands on the cursor's row or column, and the keys.
+    void Retell(TBoardKey key);
     void SayLastMoves();
     void SayTurn();
     void SayCursorRow();
@@ -83,7 +82,8 @@ class TNarrator {
     TAnnouncer& announcer_;
     TDescribed described_;
     TGridPoint cursor_;
-    // What the board's description says first, while the cursor stays where it was said.
+    // What the board's description says first: the hint, as the board input shows it until the
+    // position changes; or the moves taken back, while the cursor stays where they were said.
     std::optional<TGridPoint> hint_;
     QString takenBackNotice_;
     TGridPoint noticeAt_{};

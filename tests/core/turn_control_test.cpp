@@ -121,6 +121,33 @@ TEST(TurnControl, CommandsWaitWhileTurnControlRuns) {
     EXPECT_EQ(window.Commands(), "u-h");
 }
 
+// Whether a command may act changes without another report once a run of moves is over and
+// when who plays changes; a new game and closing may act in the pump of a move, until the
+// window closes.
+TEST(TurnControl, CommandsChangeAfterARunAndAChangeOfPlayers) {
+    struct TCounting : TStandIn {
+        int changes = 0;
+        void CommandsChanged() override { ++changes; }
+    } window;
+    window.PersonsGame(5);
+    window.changes = 0;
+    int changesInPump = -1;
+    bool newGameInPump = false, quitInPump = false;
+    window.inPump.push_back([&] {
+        changesInPump = window.changes;
+        newGameInPump = window.turns.CanNewGame();
+        quitInPump = window.turns.CanQuit();
+    });
+    window.turns.PlayMove({1, 1});
+    EXPECT_EQ(changesInPump, 0);
+    EXPECT_EQ(window.changes, 1);
+    EXPECT_TRUE(newGameInPump && quitInPump);
+    window.turns.SetComputer(BluePlayer, true);
+    EXPECT_EQ(window.changes, 2);
+    window.turns.Close();
+    EXPECT_FALSE(window.turns.CanNewGame() || window.turns.CanQuit());
+}
+
 // A new game started in the winner message's own loop stays on, and the move that showed the
 // message plays it on: with both players computers it is played to its end, as a game from the
 // generator's state at its start plays, and the first game makes no further move.

@@ -1,5 +1,6 @@
 // Taking a move back, playing it again and the hint, from their keys and the settings strip's
 // menu, in the window as a person uses it.
+#include "computer/strength.h"
 #include "game_fixture.h"
 #include "offscreen_main.h"
 #include "rules/link_geometry.h"
@@ -102,6 +103,24 @@ void PressInPump(TShownGame& game, QKeyCombination keys, int round,
             game.Press(keys);
         },
         Qt::QueuedConnection);
+}
+
+// Runs the action in the given round of the event pump from now.
+void DoInPump(QObject& window, int round, const std::function<void()>& action) {
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, round, action] {
+            if (round > 1) return DoInPump(window, round - 1, action);
+            action();
+        },
+        Qt::QueuedConnection);
+}
+
+// The menu's entry of the text, if any.
+QAction* Entry(TMainWindow& window, const QString& text) {
+    for (QAction* entry : window.SettingsMenu().actions())
+        if (entry->text() == text) return entry;
+    return nullptr;
 }
 
 } // namespace
@@ -395,36 +414,77 @@ class THistoryTest : public QObject {
         QCOMPARE(entriesOver(game.window.BoardView()), QStringList{"no menu"});
     }
 
-    void newGameAndQuitKeys_data() {
-        QTest::addColumn<QKeyCombination>("keys");
+    void newGameAndQuit_data() {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("inPump");
         for (const bool inPump : {false, true}) {
             const QByteArray when = inPump ? " in the pump" : "";
-            QTest::newRow("Ctrl+N" + when) << QKeyCombination(Qt::CTRL | Qt::Key_N) << inPump;
-            QTest::newRow("Ctrl+Q" + when) << QKeyCombination(Qt::CTRL | Qt::Key_Q) << inPump;
+            for (const char* command : {"Ctrl+N", "Ctrl+Q", "Nouvelle partie", "Quitter"})
+                QTest::newRow(command + when) << QString::fromLatin1(command) << inPump;
         }
     }
 
-    // Ctrl+N starts a new game and Ctrl+Q closes the window, with the focus anywhere in it;
-    // neither acts in the event pump of a move.
-    void newGameAndQuitKeys() {
-        QFETCH(QKeyCombination, keys);
+    // Ctrl+N and the menu's "Nouvelle partie" start a new game, and Ctrl+Q and "Quitter" close
+    // the window, with the focus anywhere in it, in the event pump of a move too, as the button
+    // and the close box do; each is greyed exactly when it cannot act.
+    void newGameAndQuit() {
+        QFETCH(QString, command);
         QFETCH(bool, inPump);
         TShownGame game;
         QVERIFY(game.active);
         game.StartHumanGame(4);
         game.window.Turns().PlayMove({3, 3});
         game.window.SizeEdit().setFocus();
+        bool enabled = false;
+        const auto give = [&] {
+            QAction* entry = Entry(game.window, command);
+            enabled = entry && entry->isEnabled();
+            if (!entry)
+                game.Press(QKeySequence::fromString(command)[0]);
+            else if (enabled)
+                entry->trigger();
+        };
         if (inPump) {
-            PressInPump(game, keys, 1, [] {});
+            DoInPump(game.window, 1, give);
             game.window.Turns().PlayMove({5, 5});
         } else {
-            game.Press(keys);
+            give();
         }
+        const bool quit = command == QStringLiteral("Ctrl+Q") || command == QuitEntry();
+        QVERIFY(enabled || !Entry(game.window, command));
+        QCOMPARE(game.window.isVisible(), !quit);
+        QCOMPARE(game.window.Game().Moves().size(), quit ? (inPump ? 2u : 1u) : 0u);
+        QCOMPARE(game.window.Game().InProgress(), !quit);
+        for (QAction* entry : game.window.SettingsMenu().actions())
+            if (entry->text() == NewGameCaption() || entry->text() == QuitEntry())
+                QCOMPARE(entry->isEnabled(), !quit);
+    }
+
+    void newGameAndQuitBetweenComputers_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::newRow("Ctrl+N") << QKeyCombination(Qt::CTRL | Qt::Key_N);
+        QTest::newRow("Ctrl+Q") << QKeyCombination(Qt::CTRL | Qt::Key_Q);
+    }
+
+    // During a game between two computers, Ctrl+N starts a new game of the size shown, played
+    // on in place of the other, and Ctrl+Q closes the window with no winner.
+    void newGameAndQuitBetweenComputers() {
+        QFETCH(QKeyCombination, keys);
+        TShownGame game;
+        QVERIFY(game.active);
+        game.window.ComputerBox(1).setChecked(true);
+        game.window.StrengthSlider().setValue(MinStrength);
+        game.window.SizeEdit().setValue(3);
+        DoInPump(game.window, 1, [&] {
+            game.window.SizeEdit().setValue(4);
+            game.Press(keys);
+        });
+        game.window.StartNewGame();
         const bool quit = keys.key() == Qt::Key_Q;
-        QCOMPARE(game.window.isVisible(), inPump || !quit);
-        QCOMPARE(game.window.Game().Moves().size(), inPump ? 2u : (quit ? 1u : 0u));
-        QCOMPARE(game.window.Game().InProgress(), inPump || !quit);
+        QCOMPARE(game.window.isVisible(), !quit);
+        QCOMPARE(game.messages.size(), quit ? 0 : 1);
+        QCOMPARE(game.window.Game().Size(), quit ? 3 : 4);
+        QCOMPARE(game.window.Game().Status(), quit ? TGameStatus::NoGame : TGameStatus::Won);
     }
 
     // The hint's mark stays while the pointer and the cursor move, and goes with the position;
@@ -446,6 +506,32 @@ class THistoryTest : public QObject {
         QVERIFY(game.window.BoardPicture() == Drawing(game.window.Game().Board(), 4));
         game.Click(*hint);
         QCOMPARE(game.window.BoardView().HintMark(), std::nullopt);
+    }
+
+    // The hint is told, described and ringed for as long as its position stands: a move of the
+    // cursor leaves all three; the next move takes all three.
+    void hintLastsAsLongAsItsRing() {
+        TShownGame game;
+        QVERIFY(game.active);
+        game.StartHumanGame(4);
+        game.Press(HintKey);
+        const std::optional<TGridPoint> hint = game.window.Hint();
+        QVERIFY(hint);
+        const auto described = [&] {
+            return game.window.BoardView().accessibleDescription().startsWith(HintNotice(*hint));
+        };
+        QVERIFY(described());
+        game.Keys({hint->x > 2 ? Qt::Key_Left : Qt::Key_Right});
+        QVERIFY(game.window.KeyCursor().at != *hint);
+        QCOMPARE(game.window.Hint(), hint);
+        QCOMPARE(game.window.BoardView().HintMark(), ToPixel(*hint));
+        QVERIFY(described());
+        game.Keys({Qt::Key_Space});
+        QCOMPARE(game.window.Game().Moves().size(), 1u);
+        QCOMPARE(game.window.Hint(), std::nullopt);
+        QCOMPARE(game.window.BoardView().HintMark(), std::nullopt);
+        QVERIFY(
+            !game.window.BoardView().accessibleDescription().startsWith(QStringLiteral("Indice")));
     }
 
     // The preview goes when the pointer leaves the board view, and a press then plays nothing.

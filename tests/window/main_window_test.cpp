@@ -6,6 +6,7 @@
 #include "offscreen_main.h"
 #include "window/controls/winner_message.h"
 #include "window/main_window.h"
+#include "window/wording.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -779,17 +780,24 @@ class TMainWindowTest : public QObject {
     }
 
     void sizeAtNewGame_data() {
+        QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int32_t>("size");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("above") << "25" << 10 << "10";
-        QTest::newRow("below") << "2" << 3 << "3";
-        QTest::newRow("in range") << "7" << 7 << "7";
-        QTest::newRow("empty") << "" << 3 << "";
+        for (const char* way : {"button", "Ctrl+N", "menu"}) {
+            const QByteArray by = QByteArray(" by ") + way;
+            QTest::newRow("above" + by) << way << "25" << 10 << "10";
+            QTest::newRow("just above" + by) << way << "12" << 10 << "10";
+            QTest::newRow("below" + by) << way << "2" << 3 << "3";
+            QTest::newRow("in range" + by) << way << "7" << 7 << "7";
+            QTest::newRow("empty" + by) << way << "" << 3 << "";
+        }
     }
 
-    // Pressing the button takes the focus from the size control, which bounds its text.
+    // Every way of starting a game puts the size control right first, as pressing the button
+    // does by taking the focus from it: a whole number out of range is brought within it.
     void sizeAtNewGame() {
+        QFETCH(QString, way);
         QFETCH(QString, typed);
         QFETCH(int32_t, size);
         QFETCH(QString, shown);
@@ -800,9 +808,33 @@ class TMainWindowTest : public QObject {
         game.window.SizeEdit().setFocus();
         game.window.SizeEdit().findChild<QLineEdit*>()->clear();
         QTest::keyClicks(&game.window.SizeEdit(), typed);
-        QTest::mouseClick(&game.window.NewGameButton(), Qt::LeftButton);
+        if (way == QStringLiteral("button")) {
+            QTest::mouseClick(&game.window.NewGameButton(), Qt::LeftButton);
+        } else if (way == QStringLiteral("Ctrl+N")) {
+            QTest::keyClick(&game.window.SizeEdit(), Qt::Key_N, Qt::ControlModifier);
+        } else {
+            for (QAction* entry : game.window.SettingsMenu().actions())
+                if (entry->text() == NewGameCaption()) entry->trigger();
+        }
+        QCOMPARE(game.window.Game().Status(), TGameStatus::Playing);
         QCOMPARE(game.window.Game().Size(), size);
         QCOMPARE(game.window.SizeEdit().text(), shown);
+    }
+
+    // With two persons and the pointer resting on the board, a new game forgets the crossing
+    // hovered on the board before; a press there, before the pointer moves, plays the crossing
+    // under it. A press over a taken crossing plays nothing.
+    void pressWithNothingHovered() {
+        TWindowGame game;
+        game.StartHumanGame(5);
+        game.Hover({3, 3});
+        game.window.StartNewGame();
+        QCOMPARE(game.window.Hovered(), std::nullopt);
+        QTest::mouseClick(&game.window.BoardView(), Qt::LeftButton, {}, ToPixel({3, 3}));
+        QCOMPARE(game.window.Game().Moves(), (std::vector<TGridPoint>{TGridPoint{3, 3}}));
+        QTest::mouseClick(&game.window.BoardView(), Qt::LeftButton, {}, ToPixel({3, 3}));
+        QCOMPARE(game.window.Game().Moves().size(), 1u);
+        QCOMPARE(game.window.Game().PlayerToMove(), BluePlayer);
     }
 
     void sizeIsBoundedWhateverTheText_data() {

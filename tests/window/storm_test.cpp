@@ -629,13 +629,17 @@ class TStorm : public QObject {
         const std::optional<TGridPoint> last = window.Game().LastMove();
         if (last && (!IsInteriorCrossing(*last, n) || Cell(window.Game().Board(), *last) <= 0))
             return QStringLiteral("the last move (%1, %2) holds no link").arg(last->x).arg(last->y);
+        // "Quitter" acts in the event pump of a move too: closing ends the game under way
+        // without a winner.
+        const TGameStatus ended =
+            window.Turns().CanNewGame() ? TGameStatus::Won : window.Game().Status();
         const TGameStatus status = !started_                    ? TGameStatus::NoGame
                                    : window.Game().InProgress() ? TGameStatus::Playing
-                                                                : TGameStatus::Won;
+                                                                : ended;
         if (const std::optional<TGridPoint> hint = window.Hint();
-            hint &&
-            (*hint != cursor.at || !window.Game().InProgress() || !window.Game().IsFree(*hint)))
-            return QStringLiteral("the hint (%1, %2) is not a free crossing under the cursor")
+            hint && (!window.Game().InProgress() || !window.Game().IsFree(*hint) ||
+                     window.BoardView().HintMark() != ToPixel(*hint)))
+            return QStringLiteral("the hint (%1, %2) is not a free crossing ringed")
                 .arg(hint->x)
                 .arg(hint->y);
         // A hint or the moves taken back come first, then how the game stands.
@@ -704,7 +708,8 @@ class TStorm : public QObject {
 
         const bool red = JoinsGoalEdges(window.Game().Board(), n, 1),
                    blue = JoinsGoalEdges(window.Game().Board(), n, 2);
-        if (started_ && !window.Game().InProgress()) {
+        // A game closed with the window ends without a winner.
+        if (started_ && !window.Game().InProgress() && window.Turns().CanNewGame()) {
             if (!lastWin_) return QStringLiteral("a game ended without a winner message");
             const int32_t winner = lastWin_->winner;
             if (window.Game().Board() != lastWin_->board || n != lastWin_->size)

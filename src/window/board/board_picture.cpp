@@ -1,13 +1,14 @@
 #include "window/board/board_picture.h"
 
 #include "rules/link_geometry.h"
+#include "window/style.h"
 
 #include <QPainter>
 
 namespace {
 
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
+const QColor Red = PlayerColour(RedPlayer);
+const QColor Blue = PlayerColour(BluePlayer);
 // A link's pen is 3 pixels wide with round ends: it reaches this far past its line's ends and
 // sides.
 constexpr int LinkReach = 2;

@@ -209,33 +209,16 @@ void TBoardView::leaveEvent(QEvent* event) {
 
 // A double click reaches here too, as a second press.
 void TBoardView::mousePressEvent(QMouseEvent* event) {
-    emit Pressed(event->button());
+    emit Pressed(event->position().toPoint());
 }
 
 void TBoardView::keyPressEvent(QKeyEvent* event) {
     const bool plain =
         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
         Qt::NoModifier;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_D:
-    case Qt::Key_T:
-    case Qt::Key_L:
-    case Qt::Key_C:
-    case Qt::Key_A:
-        if (plain) {
-            emit KeyPressed(event->key());
-            return;
-        }
-        break;
-    default:
-        break;
+    if (const std::optional<TBoardKey> key = BoardKeyOf(event->key()); key && plain) {
+        emit KeyPressed(*key);
+        return;
     }
     QWidget::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "rules/board.h"
 #include "window/board/board_cells.h"
+#include "window/board/board_keys.h"
 
 #include <QColor>
 #include <QImage>
@@ -69,10 +70,10 @@ class TBoardView : public QWidget {
     void PointerMoved(QPoint pixel);
     // The pointer has left the view.
     void PointerLeft();
-    // Any button; a double click is a second press.
-    void Pressed(Qt::MouseButton button);
-    // An arrow key, Space, Return or Enter, without Ctrl, Alt or Meta.
-    void KeyPressed(int key);
+    // Any button, at the pointer's position in the view's pixels; a double click is a second
+    // press.
+    void Pressed(QPoint pixel);
+    void KeyPressed(TBoardKey key);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -109,11 +109,15 @@ void TSizeEdit::keyPressEvent(QKeyEvent* event) {
     beep();
 }
 
+void TSizeEdit::PutRight() {
+    const int32_t value = Value();
+    if (Bounded(value) != value) setValue(Bounded(value));
+}
+
 // The base class would write its bounded value back into the text and lose what was pasted;
 // only a whole number out of range is corrected here.
 void TSizeEdit::focusOutEvent(QFocusEvent* event) {
-    const int32_t value = Value();
-    if (Bounded(value) != value) setValue(Bounded(value));
+    PutRight();
     QCoreApplication::sendEvent(lineEdit(), event);
     QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call): skips the base, as said
 }

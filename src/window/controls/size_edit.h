@@ -15,6 +15,9 @@ class TSizeEdit : public QSpinBox {
     // The whole number (optional sign) that the text reads, unbounded and saturated to 32 bits;
     // the minimum when the text is not one.
     int32_t Value() const;
+    // Brings a whole number out of range within it, text and all, as leaving the control does;
+    // any other text stays as it is.
+    void PutRight();
 
     // Rings when a typed key is refused.
     std::function<void()> beep;

@@ -1,0 +1,123 @@
+#include "window/commands.h"
+
+#include "window/wording.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr QKeyCombination TakeBackKey(Qt::CTRL | Qt::Key_Z);
+constexpr QKeyCombination RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+constexpr QKeyCombination OtherRedoKey(Qt::CTRL | Qt::Key_Y);
+constexpr QKeyCombination HintKey(Qt::Key_H);
+constexpr QKeyCombination NewGameKey(Qt::CTRL | Qt::Key_N);
+constexpr QKeyCombination QuitKey(Qt::CTRL | Qt::Key_Q);
+
+QKeySequence SequenceOf(const QEvent& event) {
+    return {static_cast<const QKeyEvent&>(event).keyCombination()};
+}
+
+} // namespace
+
+TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_(&window) {
+    Add(takeBack_, TakeBackEntry(), {TakeBackKey});
+    Add(redo_, RedoEntry(), {RedoKey, OtherRedoKey});
+    Add(hint_, HintEntry(), {HintKey});
+    menu_.addSeparator();
+    Add(newGame_, NewGameCaption(), {NewGameKey});
+    Add(quit_, QuitEntry(), {QuitKey});
+    connect(&takeBack_, &QAction::triggered, this, &TCommands::TakeBack);
+    connect(&redo_, &QAction::triggered, this, &TCommands::Redo);
+    connect(&hint_, &QAction::triggered, this, &TCommands::Hint);
+    connect(&newGame_, &QAction::triggered, this, &TCommands::NewGame);
+    connect(&quit_, &QAction::triggered, this, &TCommands::Quit);
+
+    // Off at first, so the board looks as it always has.
+    menu_.addSeparator();
+    const TDisplayOptions options = TDisplayOptions::Load();
+    lastMove_.setText(::LastMoveEntry());
+    winningChain_.setText(::WinningChainEntry());
+    for (QAction* entry : {&lastMove_, &winningChain_}) {
+        entry->setCheckable(true);
+        menu_.addAction(entry);
+    }
+    lastMove_.setChecked(options.markLastMove);
+    winningChain_.setChecked(options.showWinningChain);
+    connect(&lastMove_, &QAction::toggled, this, &TCommands::OptionToggled);
+    connect(&winningChain_, &QAction::toggled, this, &TCommands::OptionToggled);
+    window_.installEventFilter(this);
+}
+
+void TCommands::Add(QAction& action, const QString& text, const QList<QKeySequence>& keys) {
+    action.setText(text);
+    action.setShortcuts(keys);
+    action.setShortcutContext(Qt::WindowShortcut);
+    menu_.addAction(&action);
+    window_.addAction(&action);
+}
+
+void TCommands::Enable(const TTurnControl& turns) {
+    takeBack_.setEnabled(turns.CanTakeBack());
+    redo_.setEnabled(turns.CanRedo());
+    hint_.setEnabled(turns.CanHint());
+    newGame_.setEnabled(turns.CanNewGame());
+    quit_.setEnabled(turns.CanQuit());
+}
+
+void TCommands::ShowMenu(QPoint globalPixel) {
+    menu_.popup(globalPixel);
+}
+
+TDisplayOptions TCommands::Options() const {
+    return {lastMove_.isChecked(), winningChain_.isChecked()};
+}
+
+void TCommands::OptionToggled() {
+    const TDisplayOptions options = Options();
+    options.Save();
+    emit DisplayOptionsChanged(options);
+}
+
+void TCommands::LeaveUndoTo(QWidget& text) {
+    text_ = &text;
+    text.installEventFilter(this);
+}
+
+bool TCommands::Refuse(const QKeySequence& keys) {
+    const auto greyedWith = [&keys](const QAction* action) {
+        return !action->isEnabled() && action->shortcuts().contains(keys);
+    };
+    if (greyedWith(&takeBack_))
+        emit TakeBackRefused();
+    else if (greyedWith(&redo_))
+        emit RedoRefused();
+    else
+        return std::ranges::any_of(std::array<const QAction*, 3>{&hint_, &newGame_, &quit_},
+                                   greyedWith);
+    return true;
+}
+
+// A greyed command's key comes as a key press to the control with the focus, and on to the
+// window when the control has no use for it.
+bool TCommands::eventFilter(QObject* watched, QEvent* event) {
+    const bool text = watched == text_;
+    if (text && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence keys = SequenceOf(*event);
+        if (keys == TakeBackKey || keys == RedoKey) {
+            event->accept();
+            return true;
+        }
+        if (keys == HintKey || keys == OtherRedoKey) {
+            event->ignore();
+            return true;
+        }
+    }
+    if ((text || watched == &window_) && event->type() == QEvent::KeyPress) {
+        const QKeySequence keys = SequenceOf(*event);
+        if (text && (keys == TakeBackKey || keys == RedoKey)) return false;
+        return Refuse(keys);
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/turn_control.h"
+#include "window/display_options.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+#include <QPoint>
+#include <QWidget>
+
+// The window's commands, each one action with its keys and its entry in the settings strip's
+// menu: take back, play again, the hint, a new game, quitting; then the two display options.
+// Turn control decides whether each may act, and the entry and the keys are greyed together
+// when it may not. A key of a greyed command that still reaches the window is its refusal:
+// taking back and playing again then say why they did nothing.
+class TCommands : public QObject {
+    Q_OBJECT
+
+  public:
+    // The keys act wherever the focus is in the window.
+    explicit TCommands(QWidget& window);
+
+    // Greys what cannot act now, as turn control decides.
+    void Enable(const TTurnControl& turns);
+    // In the text control, Ctrl+Z and Ctrl+Shift+Z undo and redo the typing, whatever the
+    // platform's own keys for that; the other keys of the commands, which the text has no use
+    // for, stay the commands'.
+    void LeaveUndoTo(QWidget& text);
+    void ShowMenu(QPoint globalPixel);
+
+    // The display options, as their entries stand; each change is kept at once.
+    TDisplayOptions Options() const;
+
+    QMenu& Menu() { return menu_; }
+    QAction& LastMoveEntry() { return lastMove_; }
+    QAction& WinningChainEntry() { return winningChain_; }
+
+  signals:
+    void TakeBack();
+    void Redo();
+    void Hint();
+    void NewGame();
+    void Quit();
+    // A greyed command's key.
+    void TakeBackRefused();
+    void RedoRefused();
+    void DisplayOptionsChanged(TDisplayOptions options);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Add(QAction& action, const QString& text, const QList<QKeySequence>& keys);
+    // A greyed command's key: true if it is one.
+    bool Refuse(const QKeySequence& keys);
+    void OptionToggled();
+
+    QWidget& window_;
+    QWidget* text_ = nullptr;
+    QMenu menu_;
+    QAction takeBack_{&menu_};
+    QAction redo_{&menu_};
+    QAction hint_{&menu_};
+    QAction newGame_{&menu_};
+    QAction quit_{&menu_};
+    QAction lastMove_{&menu_};
+    QAction winningChain_{&menu_};
+};
