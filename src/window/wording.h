@@ -49,6 +49,27 @@ QString AndOthers(qsizetype more);
 // Why the window cannot open: no display is set, or the one named takes no connection.
 QString NoDisplaySet();
 QString DisplayUnreachable(const QString& display);
+// A text from outside as an error quotes it, so that the error stays one short line: its first
+// 40 characters, marked "…" when cut, each control, format or line separator character shown as
+// "?".
+QString Shortened(const QString& text);
+// A path as an error quotes it: its last 60 characters, the file's name among them, marked "…"
+// when cut, and shown as above.
+QString ShortenedPath(const QString& path);
+
+// Why the settings kept between runs are not read or not written, for the standard error: the
+// file, what is wrong with it (the reasons below) and what follows.
+QString SettingsIgnored(const QString& file, const QString& reason);
+QString SettingIgnored(const QString& file, const QString& key, const QString& value);
+QString SettingsNotSaved(const QString& file, const QString& reason);
+QString NoConfigurationFolder();
+QString NotARegularFile();
+QString AFolder();
+QString TooLarge(qint64 largestKilobytes);
+QString DanglingLink();
+QString ReadOnlyFile();
+// The reason that the system gives as an errno value.
+QString SystemReason(int error);
 
 // What assistive tools are told of the window and the game. Every text is written to be heard:
 // no parentheses or colons, which a screen reader pronounces, and the most useful words first.

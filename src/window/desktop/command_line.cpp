@@ -35,22 +35,9 @@ constexpr std::array toolkitValueOptions{
     "display",         "geometry",           "style",         "stylesheet"};
 constexpr std::array toolkitFlagOptions{"reverse", "widgetcount"};
 
-// An error quotes this much of an offending argument, and this many of several, so that its
-// line stays short whatever the command line holds.
-constexpr qsizetype QuotedLength = 40;
+// An error quotes this many of several offending arguments, each shortened, so that its line
+// stays short whatever the command line holds.
 constexpr qsizetype QuotedCount = 3;
-
-// The argument as an error quotes it: its first characters, marked "…" when cut, control
-// characters shown as "?" so that the error stays on one line.
-QString Shortened(const QString& argument) {
-    qsizetype length = std::min(argument.size(), QuotedLength);
-    // A character outside the basic plane is not cut in half.
-    if (length < argument.size() && length > 0 && argument[length - 1].isHighSurrogate()) --length;
-    QString shown = argument.left(length);
-    for (QChar& c : shown)
-        if (c.category() == QChar::Other_Control) c = u'?';
-    return length < argument.size() ? shown + u'…' : shown;
-}
 
 // The first few of the arguments, each shortened and quoted, joined with commas, then how many
 // more there are.

@@ -156,9 +156,11 @@ class TCommandLineTest : public QObject {
         QTest::newRow("a line break in an argument")
             << QStringList{"une\nautre\tligne"}
             << French("argument inattendu « une?autre?ligne ».");
+        // Characters are counted, not the halves of one outside the basic plane.
         QTest::newRow("not cut inside a character")
             << QStringList{QString(39, u'a') + QString::fromUtf8("\U0001F600") + "b"}
-            << French("argument inattendu « ") + QString(39, u'a') + French("… ».");
+            << French("argument inattendu « ") + QString(39, u'a') +
+                   QString::fromUtf8("\U0001F600") + French("… ».");
     }
     void refused() {
         QFETCH(QStringList, arguments);
