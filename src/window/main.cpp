@@ -1,13 +1,16 @@
 #include "window/desktop/command_line.h"
+#include "window/desktop/scale_factor.h"
 #include "window/desktop/translation.h"
 #include "window/program.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
     // Help, version and wrong options are answered before QApplication, which needs a display.
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;
+    DropUnusableScaleFactor(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     QApplication application(argc, argv);
     InstallFrenchTranslation();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivonnes.trivonnes"));

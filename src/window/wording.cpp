@@ -2,6 +2,7 @@
 
 #include "rules/link_geometry.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -206,6 +207,13 @@ QString ShortenedPath(const QString& path) {
     const QList<uint> characters = PrintableCharacters(path);
     if (characters.size() <= Longest) return FromCharacters(characters);
     return u'…' + FromCharacters(characters.last(Longest));
+}
+
+QString ScaleFactorIgnored(const QString& value, double smallest, double largest) {
+    const QLocale french(QLocale::French);
+    return QStringLiteral(u"facteur d'échelle QT_SCALE_FACTOR «\u00a0%1\u00a0» ignoré, il doit "
+                          u"être un nombre de %2 à %3, la fenêtre est à l'échelle 1.")
+        .arg(value, french.toString(smallest), french.toString(largest));
 }
 
 QString SettingsIgnored(const QString& file, const QString& reason) {

@@ -2,6 +2,7 @@
 // drawn on the screen only, off at first, and kept between runs in the test settings.
 #include "game_fixture.h"
 #include "offscreen_main.h"
+#include "standard_error.h"
 #include "window/announcer.h"
 #include "window/display_options.h"
 #include "window/main_window.h"
@@ -12,11 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryFile>
-#include <cstdio>
 #include <functional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -69,21 +67,6 @@ QByteArray SettingsText() {
 void ReplaceSettings(const std::function<bool(const QByteArray&)>& make) {
     QFile::remove(SettingsFile());
     QVERIFY(make(QFile::encodeName(SettingsFile())));
-}
-
-// What the code writes on the standard error while it runs, its lines.
-QStringList StandardError(const std::function<void()>& run) {
-    std::fflush(stderr);
-    QTemporaryFile file;
-    if (!file.open()) return {QStringLiteral("no temporary file")};
-    const int saved = dup(STDERR_FILENO);
-    dup2(file.handle(), STDERR_FILENO);
-    run();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    file.seek(0);
-    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 } // namespace

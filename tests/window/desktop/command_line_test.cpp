@@ -1,6 +1,8 @@
+#include "standard_error.h"
 #include "version.h"
 #include "window/desktop/command_line.h"
 #include "window/desktop/display_check.h"
+#include "window/desktop/scale_factor.h"
 
 #include <QtTest>
 #include <initializer_list>
@@ -240,6 +242,31 @@ class TCommandLineTest : public QObject {
             {"DISPLAY", display}, {"QT_QPA_PLATFORM", platform}, {"WAYLAND_DISPLAY", wayland}};
         const std::optional<QString> answer = MissingDisplay(QStringList{"trivonnes"} + arguments);
         QCOMPARE(answer.value_or(QString()), missing);
+    }
+
+    // A scale factor that Qt 6.4 cannot show a window at is taken away, in one line; one that it
+    // can, or cannot read as a number and ignores, is left.
+    void scaleFactor_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("kept");
+        for (const char* value : {"1", "2", "0.25", "8", "1.5", "abc"})
+            QTest::newRow(value) << QByteArray(value) << true;
+        for (const char* value : {"0", "nan", "inf", "-1", "1e-300", "0.24", "8.5", "100"})
+            QTest::newRow(value) << QByteArray(value) << false;
+    }
+    void scaleFactor() {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, kept);
+        const TEnvironment environment{{"QT_SCALE_FACTOR", value}};
+        const QStringList said =
+            StandardError([] { DropUnusableScaleFactor(QStringLiteral("trivonnes")); });
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), kept ? value : QByteArray());
+        QCOMPARE(said,
+                 kept ? QStringList()
+                      : QStringList{French("trivonnes : facteur d'échelle QT_SCALE_FACTOR « ") +
+                                    QString::fromLatin1(value) +
+                                    French(" » ignoré, il doit être un nombre de 0,25 à 8, la "
+                                           "fenêtre est à l'échelle 1.")});
     }
 };
 
