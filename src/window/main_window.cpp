@@ -67,7 +67,7 @@ QKeySequence SequenceOf(const QKeyEvent& event) {
 TMainWindow::TMainWindow(QWidget* parent)
     : QWidget(parent), turns_(*this, [this] { PumpEvents(); }),
       narrator_(turns_, announcer_, {boardView_, player1Label_, player2Label_}),
-      showWinnerMessage_(ShowWinnerMessage) {
+      showWinnerMessage_([this](const QString& text) { ShowWinnerMessage(this, text); }) {
     BuildWindow();
     BuildSettings();
     BuildPlayers();
