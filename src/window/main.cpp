@@ -1,5 +1,6 @@
 #include "window/desktop/command_line.h"
 #include "window/desktop/scale_factor.h"
+#include "window/desktop/session_bus_probe.h"
 #include "window/desktop/translation.h"
 #include "window/program.h"
 
@@ -10,7 +11,9 @@
 int main(int argc, char* argv[]) {
     // Help, version and wrong options are answered before QApplication, which needs a display.
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;
-    DropUnusableScaleFactor(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
+    const QString name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    DropUnusableScaleFactor(name);
+    SetAsideSilentSessionBus(name);
     QApplication application(argc, argv);
     InstallFrenchTranslation();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trivonnes.trivonnes"));

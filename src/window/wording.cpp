@@ -216,6 +216,12 @@ QString ScaleFactorIgnored(const QString& value, double smallest, double largest
         .arg(value, french.toString(smallest), french.toString(largest));
 }
 
+QString SessionBusSilent(const QString& address) {
+    return QStringLiteral(u"le bus de session «\u00a0%1\u00a0» ne répond pas, le jeu démarre sans "
+                          u"lecteur d'écran ni autre outil d'accessibilité.")
+        .arg(address);
+}
+
 QString SettingsIgnored(const QString& file, const QString& reason) {
     return QStringLiteral(u"réglages de «\u00a0%1\u00a0» ignorés, %2, l'affichage est celui par "
                           u"défaut.")

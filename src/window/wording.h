@@ -60,6 +60,9 @@ QString ShortenedPath(const QString& path);
 // Why QT_SCALE_FACTOR is not used: "facteur d'échelle QT_SCALE_FACTOR « 0 » ignoré…".
 QString ScaleFactorIgnored(const QString& value, double smallest, double largest);
 
+// Why the game starts without assistive tools: the session bus at the address did not answer.
+QString SessionBusSilent(const QString& address);
+
 // Why the settings kept between runs are not read or not written, for the standard error: the
 // file, what is wrong with it (the reasons below) and what follows.
 QString SettingsIgnored(const QString& file, const QString& reason);
