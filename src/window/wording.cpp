@@ -291,6 +291,12 @@ QString SystemReason(int error) {
     }
 }
 
+QString UnknownPlatform(const QString& platforms) {
+    return QStringLiteral(u"plateforme Qt «\u00a0%1\u00a0» inconnue (option -platform ou variable "
+                          u"QT_QPA_PLATFORM), la fenêtre du jeu ne peut pas s'ouvrir.")
+        .arg(platforms);
+}
+
 QString UnexpectedArguments(const QString& quoted) {
     return QStringLiteral(u"arguments inattendus\u00a0: %1.").arg(quoted);
 }

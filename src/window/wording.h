@@ -46,9 +46,11 @@ QString UnexpectedArgument(const QString& argument);
 QString UnexpectedArguments(const QString& quoted);
 QString Quoted(const QString& argument);
 QString AndOthers(qsizetype more);
-// Why the window cannot open: no display is set, or the one named takes no connection.
+// Why the window cannot open: no display is set, the one named takes no connection, or Qt has
+// none of the platforms named.
 QString NoDisplaySet();
 QString DisplayUnreachable(const QString& display);
+QString UnknownPlatform(const QString& platforms);
 // A text from outside as an error quotes it, so that the error stays one short line: its first
 // 40 characters, marked "…" when cut, each control, format or line separator character shown as
 // "?".
