@@ -25,7 +25,7 @@ constexpr auto LastMoveKey = QByteArrayView("markLastMove");
 constexpr auto WinningChainKey = QByteArrayView("showWinningChain");
 // Two short lines are all the file needs; a larger one is not read, so that a file from
 // elsewhere costs neither time nor memory.
-constexpr qint64 LargestFile = 64 * 1024;
+constexpr qint64 LargestFile = qint64{64} * 1024;
 
 void Tell(const QString& text) {
     std::fputs(ProgramError(QCoreApplication::applicationName(), text).toUtf8().constData(),
@@ -132,11 +132,6 @@ bool MakeFolders(const TFolder& folder, const QString& path, int& error) {
     return true;
 }
 
-// Says once that a save failed: a player who toggles again is not told again.
-void SaveFailed(bool& told, const QString& text) {
-    if (!std::exchange(told, true)) Tell(text);
-}
-
 } // namespace
 
 TDisplayOptions TDisplayOptions::Load() {
@@ -156,23 +151,31 @@ TDisplayOptions TDisplayOptions::Load() {
 }
 
 void TDisplayOptions::Save() {
+    if (const std::optional<QString> failure = WriteChanges()) {
+        // Said once: a player who toggles again is not told again.
+        if (!std::exchange(saveFailureTold_, true)) Tell(*failure);
+        return;
+    }
+    known_ = TKnown{markLastMove, showWinningChain};
+}
+
+std::optional<QString> TDisplayOptions::WriteChanges() const {
     const auto folder = ConfigurationFolder();
-    if (!folder) return SaveFailed(saveFailureTold_, NoConfigurationFolder());
+    if (!folder) return NoConfigurationFolder();
     const QString path = SettingsPath(*folder);
     const QByteArray name = QFile::encodeName(path);
     struct stat link {};
     struct stat target {};
     if (lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode) &&
         stat(name.constData(), &target) != 0 && errno == ENOENT)
-        return SaveFailed(saveFailureTold_, SettingsNotSaved(path, DanglingLink()));
+        return SettingsNotSaved(path, DanglingLink());
     // What another copy of the game saved since this one read the file is kept.
     const TFileText read = ReadFile(path);
-    if (!read.text) return SaveFailed(saveFailureTold_, SettingsNotSaved(path, read.reason));
+    if (!read.text) return SettingsNotSaved(path, read.reason);
     // A file that its owner made read-only is left alone, whoever runs the game.
     struct stat info {};
     const bool exists = stat(name.constData(), &info) == 0;
-    if (exists && (info.st_mode & S_IWUSR) == 0)
-        return SaveFailed(saveFailureTold_, SettingsNotSaved(path, ReadOnlyFile()));
+    if (exists && (info.st_mode & S_IWUSR) == 0) return SettingsNotSaved(path, ReadOnlyFile());
 
     QByteArray text = *read.text;
     const auto value = [](bool on) {
@@ -182,23 +185,18 @@ void TDisplayOptions::Save() {
         text = WithIniValue(text, Section, LastMoveKey, value(markLastMove));
     if (!known_ || known_->showWinningChain != showWinningChain)
         text = WithIniValue(text, Section, WinningChainKey, value(showWinningChain));
-    if (text == *read.text && exists) {
-        known_ = TKnown{markLastMove, showWinningChain};
-        return;
-    }
+    if (text == *read.text && exists) return std::nullopt;
 
     int error = 0;
     if (!MakeFolders(*folder, QFileInfo(path).path(), error))
-        return SaveFailed(saveFailureTold_, SettingsNotSaved(path, SystemReason(error)));
+        return SettingsNotSaved(path, SystemReason(error));
     // Written whole beside the file and put in its place at once, so that a copy of the game
     // that reads it meanwhile, or a save cut short, never sees half a file.
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         error = errno;
-        return SaveFailed(
-            saveFailureTold_,
-            SettingsNotSaved(path, error != 0 ? SystemReason(error) : file.errorString()));
+        return SettingsNotSaved(path, error != 0 ? SystemReason(error) : file.errorString());
     }
-    known_ = TKnown{markLastMove, showWinningChain};
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 
 // The two marks a player may turn on in the settings strip's menu, both off at first, and kept
@@ -19,6 +20,9 @@ struct TDisplayOptions {
     void Save();
 
   private:
+    // Nothing when the file holds the changes, else why it does not.
+    std::optional<QString> WriteChanges() const;
+
     struct TKnown {
         bool markLastMove;
         bool showWinningChain;

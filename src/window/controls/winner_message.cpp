@@ -16,6 +16,8 @@ namespace {
 // Brings the box back when it is minimised while its owner is not, and when its owner comes back
 // while it is minimised.
 class TKeptUp : public QObject {
+    Q_OBJECT
+
   public:
     TKeptUp(QMessageBox& box, QWidget* owner) : QObject(&box), box_(box), owner_(owner) {
         box.installEventFilter(this);
@@ -81,3 +83,5 @@ void ShowWinnerMessage(QWidget* owner, const QString& text) {
     const TKeptUp keptUp(box, owner);
     box.exec();
 }
+
+#include "winner_message.moc"

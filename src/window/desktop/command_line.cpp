@@ -146,6 +146,8 @@ std::optional<int> AnswerCommandLine(int& argc, char**& argv) {
         static std::vector<QByteArray> kept;
         static std::vector<char*> pointers;
         application.reset();
+        kept.reserve(std::size_t(arguments.size()));
+        pointers.reserve(std::size_t(arguments.size()) + 1);
         for (const QString& argument : arguments) kept.push_back(argument.toLocal8Bit());
         for (QByteArray& argument : kept) pointers.push_back(argument.data());
         pointers.push_back(nullptr);

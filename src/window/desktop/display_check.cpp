@@ -59,7 +59,8 @@ QStringList KnownPlatforms(const QStringList& arguments) {
         for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
             const QJsonObject meta =
                 QPluginLoader(file.absoluteFilePath()).metaData().value(u"MetaData").toObject();
-            for (const QJsonValue key : meta.value(u"Keys").toArray()) names << key.toString();
+            const QJsonArray keys = meta.value(u"Keys").toArray();
+            for (const auto& key : keys) names << key.toString();
         }
     return names;
 }

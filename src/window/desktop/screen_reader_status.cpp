@@ -73,7 +73,7 @@ bool TScreenReaderStatus::Ask() {
 }
 
 void TScreenReaderStatus::Answered(const QDBusMessage& reply) {
-    const QVariantMap properties = qdbus_cast<QVariantMap>(reply.arguments().value(0));
+    const auto properties = qdbus_cast<QVariantMap>(reply.arguments().value(0));
     Take(IsOn(properties, ScreenReaderEnabled) || IsOn(properties, IsEnabled));
 }
 
