@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QList>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -26,9 +27,15 @@ QByteArray Unescaped(const QByteArray& value) {
     return QByteArray::fromPercentEncoding(value);
 }
 
+// A local socket's address and its length: an abstract name counts only its own bytes.
+struct TSocketAddress {
+    sockaddr_un address;
+    socklen_t length;
+};
+
 // The socket address of the first entry of a D-Bus address list, for a local socket; nothing for
 // any other transport.
-std::optional<sockaddr_un> LocalSocket(const QByteArray& addresses) {
+std::optional<TSocketAddress> LocalSocket(const QByteArray& addresses) {
     const QList<QByteArray> entries = addresses.split(';');
     for (const QByteArray& entry : entries) {
         if (entry.isEmpty()) continue;
@@ -46,7 +53,9 @@ std::optional<sockaddr_un> LocalSocket(const QByteArray& addresses) {
             const std::size_t offset = key == "abstract" ? 1 : 0;
             if (std::size_t(value.size()) + offset >= sizeof address.sun_path) return std::nullopt;
             std::memcpy(address.sun_path + offset, value.constData(), std::size_t(value.size()));
-            return address;
+            const std::size_t length = offsetof(sockaddr_un, sun_path) + offset +
+                                       std::size_t(value.size()) + (offset == 0 ? 1 : 0);
+            return TSocketAddress{address, socklen_t(length)};
         }
         return std::nullopt;
     }
@@ -68,11 +77,12 @@ bool Ready(int fd, short events, steady_clock::time_point deadline) {
 
 // Whether the bus at the socket answers the first line of the D-Bus handshake before the
 // deadline. Any answer counts, a refusal too: only a bus that says nothing would hang Qt.
-bool Answers(const sockaddr_un& address, steady_clock::time_point deadline) {
+bool Answers(const TSocketAddress& address, steady_clock::time_point deadline) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return true;
     bool answered = false;
-    const int connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const int connected =
+        connect(fd, reinterpret_cast<const sockaddr*>(&address.address), address.length);
     if (connected != 0 && errno != EINPROGRESS && errno != EAGAIN) {
         // No bus there: Qt fails at once too.
         answered = true;
@@ -96,7 +106,7 @@ std::optional<QString> SilentSessionBus(std::chrono::milliseconds bound) {
     // Where libdbus looks for the session bus when no address is given.
     if (addresses.isEmpty() && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         addresses = "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/bus";
-    const std::optional<sockaddr_un> address = LocalSocket(addresses);
+    const std::optional<TSocketAddress> address = LocalSocket(addresses);
     if (!address || Answers(*address, steady_clock::now() + bound)) return std::nullopt;
     return QString::fromLocal8Bit(addresses);
 }

@@ -32,6 +32,15 @@ kill -STOP "$bus"
 "$test" silentBus
 kill -CONT "$bus"
 
+# The same at an abstract socket address.
+rm -f "$work/address"
+abstract="unix:abstract=$(basename "$work")-bus"
+dbus-daemon --session --nofork --address="$abstract" --print-address=3 3> "$work/address" &
+pids+=($!)
+wait_for "$work/address" || fail "the abstract bus did not start within 10 s"
+kill -STOP $!
+DBUS_SESSION_BUS_ADDRESS="$abstract" "$test" silentBus
+
 # A socket that is listened on and never accepted from: the kernel takes the connections.
 /usr/bin/python3 -c 'import socket, sys, time
 s = socket.socket(socket.AF_UNIX)
