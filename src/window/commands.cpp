@@ -36,15 +36,14 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
 
     // Off at first, so the board looks as it always has.
     menu_.addSeparator();
-    const TDisplayOptions options = TDisplayOptions::Load();
     lastMove_.setText(::LastMoveEntry());
     winningChain_.setText(::WinningChainEntry());
     for (QAction* entry : {&lastMove_, &winningChain_}) {
         entry->setCheckable(true);
         menu_.addAction(entry);
     }
-    lastMove_.setChecked(options.markLastMove);
-    winningChain_.setChecked(options.showWinningChain);
+    lastMove_.setChecked(options_.markLastMove);
+    winningChain_.setChecked(options_.showWinningChain);
     connect(&lastMove_, &QAction::toggled, this, &TCommands::OptionToggled);
     connect(&winningChain_, &QAction::toggled, this, &TCommands::OptionToggled);
     window_.installEventFilter(this);
@@ -71,13 +70,14 @@ void TCommands::ShowMenu(QPoint globalPixel) {
 }
 
 TDisplayOptions TCommands::Options() const {
-    return {lastMove_.isChecked(), winningChain_.isChecked()};
+    return options_;
 }
 
 void TCommands::OptionToggled() {
-    const TDisplayOptions options = Options();
-    options.Save();
-    emit DisplayOptionsChanged(options);
+    options_.markLastMove = lastMove_.isChecked();
+    options_.showWinningChain = winningChain_.isChecked();
+    options_.Save();
+    emit DisplayOptionsChanged(options_);
 }
 
 void TCommands::LeaveUndoTo(QWidget& text) {

@@ -64,6 +64,8 @@ class TCommands : public QObject {
     QAction hint_{&menu_};
     QAction newGame_{&menu_};
     QAction quit_{&menu_};
+    // The options as loaded at start-up and changed since; it knows what it saved.
+    TDisplayOptions options_ = TDisplayOptions::Load();
     QAction lastMove_{&menu_};
     QAction winningChain_{&menu_};
 };

@@ -1,25 +1,202 @@
 #include "window/display_options.h"
 
-#include <QSettings>
+#include "window/ini_text.h"
+#include "window/wording.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QString>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
-constexpr auto Organisation = "trivonnes";
-constexpr auto Application = "trivonnes";
-constexpr auto LastMoveKey = "display/markLastMove";
-constexpr auto WinningChainKey = "display/showWinningChain";
+constexpr auto Section = QByteArrayView("display");
+constexpr auto LastMoveKey = QByteArrayView("markLastMove");
+constexpr auto WinningChainKey = QByteArrayView("showWinningChain");
+// Two short lines are all the file needs; a larger one is not read, so that a file from
+// elsewhere costs neither time nor memory.
+constexpr qint64 LargestFile = qint64{64} * 1024;
+
+void Tell(const QString& text) {
+    std::fputs(ProgramError(QCoreApplication::applicationName(), text).toUtf8().constData(),
+               stderr);
+}
+
+// The user's configuration folder, as the XDG base directory specification gives it (in Qt's
+// test folder under the home folder in test mode), and the folder that must exist already for
+// it to be made: HOME itself is never made, so that without HOME and XDG_CONFIG_HOME nothing is
+// written at the root of the file system. Relative paths are not honoured.
+struct TFolder {
+    QString existing;
+    QString path;
+};
+
+std::optional<TFolder> ConfigurationFolder() {
+    const QString home = qEnvironmentVariable("HOME");
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QStandardPaths::isTestModeEnabled()) {
+        if (!QDir::isAbsolutePath(home)) return std::nullopt;
+        return TFolder{home, home + QStringLiteral("/.qttest/config")};
+    }
+    if (QDir::isAbsolutePath(xdg)) {
+        const QString clean = QDir::cleanPath(xdg);
+        return TFolder{QFileInfo(clean).path(), clean};
+    }
+    if (QDir::isAbsolutePath(home)) return TFolder{home, home + QStringLiteral("/.config")};
+    return std::nullopt;
+}
+
+QString SettingsPath(const TFolder& folder) {
+    return folder.path + QStringLiteral("/trivonnes/trivonnes.conf");
+}
+
+// The file's text: empty when there is no file, nothing with the reason when it is not one to
+// read. Asked of the file system before it is opened, and opened without waiting, so that a
+// FIFO or a device in its place is never read.
+struct TFileText {
+    std::optional<QByteArray> text;
+    QString reason;
+};
+
+std::optional<QString> NotReadable(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return AFolder();
+    if (!S_ISREG(info.st_mode)) return NotARegularFile();
+    if (info.st_size > LargestFile) return TooLarge(LargestFile / 1024);
+    return std::nullopt;
+}
+
+TFileText ReadFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (stat(name.constData(), &info) != 0)
+        return errno == ENOENT ? TFileText{QByteArray(), {}} : TFileText{{}, SystemReason(errno)};
+    if (const auto reason = NotReadable(info)) return {{}, *reason};
+    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {{}, SystemReason(errno)};
+    TFileText read;
+    // The file may have been replaced since it was asked about.
+    if (fstat(fd, &info) != 0) {
+        read.reason = SystemReason(errno);
+    } else if (const auto reason = NotReadable(info)) {
+        read.reason = *reason;
+    } else {
+        QByteArray text(LargestFile + 1, '\0');
+        qsizetype length = 0;
+        while (length < text.size()) {
+            const ssize_t got = ::read(fd, text.data() + length, std::size_t(text.size() - length));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            length += got;
+        }
+        if (length > LargestFile)
+            read.reason = TooLarge(LargestFile / 1024);
+        else
+            read.text = text.first(length);
+    }
+    close(fd);
+    return read;
+}
+
+// The option's value in the file: "true" or "false" and nothing else; the default otherwise.
+bool OptionIn(const QByteArray& text, QByteArrayView key, const QString& path) {
+    const std::optional<QByteArray> value = IniValue(text, Section, key);
+    if (!value) return false;
+    if (*value == "true") return true;
+    if (*value != "false")
+        Tell(SettingIgnored(path, QString::fromLatin1(key), QString::fromUtf8(*value)));
+    return false;
+}
+
+// Makes the folders of the path that are missing below the one that must exist, for the user
+// alone as the XDG specification asks.
+bool MakeFolders(const TFolder& folder, const QString& path, int& error) {
+    const QString below = path.mid(folder.existing.size());
+    QString made = folder.existing;
+    for (const QString& part : below.split(u'/', Qt::SkipEmptyParts)) {
+        made += u'/' + part;
+        if (mkdir(QFile::encodeName(made).constData(), 0700) != 0 && errno != EEXIST) {
+            error = errno;
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
 TDisplayOptions TDisplayOptions::Load() {
-    const QSettings settings(QString::fromLatin1(Organisation), QString::fromLatin1(Application));
-    return {settings.value(QLatin1String(LastMoveKey), false).toBool(),
-            settings.value(QLatin1String(WinningChainKey), false).toBool()};
+    TDisplayOptions options;
+    if (const auto folder = ConfigurationFolder()) {
+        const QString path = SettingsPath(*folder);
+        const TFileText read = ReadFile(path);
+        if (read.text) {
+            options.markLastMove = OptionIn(*read.text, LastMoveKey, path);
+            options.showWinningChain = OptionIn(*read.text, WinningChainKey, path);
+        } else {
+            Tell(SettingsIgnored(path, read.reason));
+        }
+    }
+    options.known_ = TKnown{options.markLastMove, options.showWinningChain};
+    return options;
 }
 
-void TDisplayOptions::Save() const {
-    QSettings settings(QString::fromLatin1(Organisation), QString::fromLatin1(Application));
-    settings.setValue(QLatin1String(LastMoveKey), markLastMove);
-    settings.setValue(QLatin1String(WinningChainKey), showWinningChain);
+void TDisplayOptions::Save() {
+    if (const std::optional<QString> failure = WriteChanges()) {
+        // Said once: a player who toggles again is not told again.
+        if (!std::exchange(saveFailureTold_, true)) Tell(*failure);
+        return;
+    }
+    known_ = TKnown{markLastMove, showWinningChain};
+}
+
+std::optional<QString> TDisplayOptions::WriteChanges() const {
+    const auto folder = ConfigurationFolder();
+    if (!folder) return NoConfigurationFolder();
+    const QString path = SettingsPath(*folder);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    struct stat target {};
+    if (lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode) &&
+        stat(name.constData(), &target) != 0 && errno == ENOENT)
+        return SettingsNotSaved(path, DanglingLink());
+    // What another copy of the game saved since this one read the file is kept.
+    const TFileText read = ReadFile(path);
+    if (!read.text) return SettingsNotSaved(path, read.reason);
+    // A file that its owner made read-only is left alone, whoever runs the game.
+    struct stat info {};
+    const bool exists = stat(name.constData(), &info) == 0;
+    if (exists && (info.st_mode & S_IWUSR) == 0) return SettingsNotSaved(path, ReadOnlyFile());
+
+    QByteArray text = *read.text;
+    const auto value = [](bool on) {
+        return on ? QByteArrayView("true") : QByteArrayView("false");
+    };
+    if (!known_ || known_->markLastMove != markLastMove)
+        text = WithIniValue(text, Section, LastMoveKey, value(markLastMove));
+    if (!known_ || known_->showWinningChain != showWinningChain)
+        text = WithIniValue(text, Section, WinningChainKey, value(showWinningChain));
+    if (text == *read.text && exists) return std::nullopt;
+
+    int error = 0;
+    if (!MakeFolders(*folder, QFileInfo(path).path(), error))
+        return SettingsNotSaved(path, SystemReason(error));
+    // Written whole beside the file and put in its place at once, so that a copy of the game
+    // that reads it meanwhile, or a save cut short, never sees half a file.
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        error = errno;
+        return SettingsNotSaved(path, error != 0 ? SystemReason(error) : file.errorString());
+    }
+    return std::nullopt;
 }

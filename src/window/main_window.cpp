@@ -19,7 +19,7 @@ TMainWindow::TMainWindow(QWidget* parent)
              }),
       narrator_(turns_, announcer_,
                 {boardView_, strip_.PlayerLabel(RedPlayer), strip_.PlayerLabel(BluePlayer)}),
-      showWinnerMessage_(ShowWinnerMessage) {
+      showWinnerMessage_([this](const QString& text) { ShowWinnerMessage(this, text); }) {
     BuildWindow();
     Connect();
     boardView_.CreatePicture();

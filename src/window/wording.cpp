@@ -2,9 +2,11 @@
 
 #include "rules/link_geometry.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -163,6 +165,136 @@ QString DisplayUnreachable(const QString& display) {
     return QStringLiteral(u"impossible de joindre l'affichage «\u00a0%1\u00a0», la fenêtre du "
                           u"jeu ne peut pas s'ouvrir.")
         .arg(display);
+}
+
+namespace {
+
+// The text's characters, each control, format or line separator character shown as "?".
+QList<uint> PrintableCharacters(const QString& text) {
+    QList<uint> characters = text.toUcs4();
+    for (uint& c : characters) {
+        switch (QChar::category(char32_t(c))) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            c = u'?';
+            break;
+        default:
+            break;
+        }
+    }
+    return characters;
+}
+
+QString FromCharacters(const QList<uint>& characters) {
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                             characters.size());
+}
+
+} // namespace
+
+QString Shortened(const QString& text) {
+    constexpr qsizetype Longest = 40;
+    const QList<uint> characters = PrintableCharacters(text);
+    if (characters.size() <= Longest) return FromCharacters(characters);
+    return FromCharacters(characters.first(Longest)) + u'…';
+}
+
+QString ShortenedPath(const QString& path) {
+    constexpr qsizetype Longest = 60;
+    const QList<uint> characters = PrintableCharacters(path);
+    if (characters.size() <= Longest) return FromCharacters(characters);
+    return u'…' + FromCharacters(characters.last(Longest));
+}
+
+QString ScaleFactorIgnored(const QString& value, double smallest, double largest) {
+    const QLocale french(QLocale::French);
+    return QStringLiteral(u"facteur d'échelle QT_SCALE_FACTOR «\u00a0%1\u00a0» ignoré, il doit "
+                          u"être un nombre de %2 à %3, la fenêtre est à l'échelle 1.")
+        .arg(value, french.toString(smallest), french.toString(largest));
+}
+
+QString SessionBusSilent(const QString& address) {
+    return QStringLiteral(u"le bus de session «\u00a0%1\u00a0» ne répond pas, le jeu démarre sans "
+                          u"lecteur d'écran ni autre outil d'accessibilité.")
+        .arg(address);
+}
+
+QString SettingsIgnored(const QString& file, const QString& reason) {
+    return QStringLiteral(u"réglages de «\u00a0%1\u00a0» ignorés, %2, l'affichage est celui par "
+                          u"défaut.")
+        .arg(ShortenedPath(file), reason);
+}
+
+QString SettingIgnored(const QString& file, const QString& key, const QString& value) {
+    return QStringLiteral(
+               u"réglage %1 de «\u00a0%2\u00a0» ignoré, «\u00a0%3\u00a0» n'est ni true ni "
+               u"false.")
+        .arg(key, ShortenedPath(file), Shortened(value));
+}
+
+QString SettingsNotSaved(const QString& file, const QString& reason) {
+    return QStringLiteral(u"réglage non enregistré dans «\u00a0%1\u00a0», %2, il vaut pour cette "
+                          u"partie seulement.")
+        .arg(ShortenedPath(file), reason);
+}
+
+QString NoConfigurationFolder() {
+    return QStringLiteral(u"réglage non enregistré, ni XDG_CONFIG_HOME ni HOME ne donne de dossier "
+                          u"de configuration, il vaut pour cette partie seulement.");
+}
+
+QString NotARegularFile() {
+    return QStringLiteral(u"ce n'est pas un fichier ordinaire");
+}
+
+QString AFolder() {
+    return QStringLiteral(u"c'est un dossier");
+}
+
+QString TooLarge(qint64 largestKilobytes) {
+    return QStringLiteral(u"il fait plus de %1\u00a0Ko").arg(largestKilobytes);
+}
+
+QString DanglingLink() {
+    return QStringLiteral(u"c'est un lien vers un fichier qui n'existe pas");
+}
+
+QString ReadOnlyFile() {
+    return QStringLiteral(u"le fichier est en lecture seule");
+}
+
+QString SystemReason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral(u"permission refusée");
+    case ENOENT:
+        return QStringLiteral(u"un dossier du chemin n'existe pas");
+    case ENOTDIR:
+        return QStringLiteral(u"un élément du chemin n'est pas un dossier");
+    case EISDIR:
+        return AFolder();
+    case EROFS:
+        return QStringLiteral(u"le système de fichiers est en lecture seule");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral(u"plus de place sur le disque");
+    case ELOOP:
+        return QStringLiteral(u"trop de liens symboliques");
+    case ENAMETOOLONG:
+        return QStringLiteral(u"chemin trop long");
+    default:
+        return QStringLiteral(u"erreur système %1").arg(error);
+    }
+}
+
+QString UnknownPlatform(const QString& platforms) {
+    return QStringLiteral(u"plateforme Qt «\u00a0%1\u00a0» inconnue (option -platform ou variable "
+                          u"QT_QPA_PLATFORM), la fenêtre du jeu ne peut pas s'ouvrir.")
+        .arg(platforms);
 }
 
 QString UnexpectedArguments(const QString& quoted) {

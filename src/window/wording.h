@@ -46,9 +46,38 @@ QString UnexpectedArgument(const QString& argument);
 QString UnexpectedArguments(const QString& quoted);
 QString Quoted(const QString& argument);
 QString AndOthers(qsizetype more);
-// Why the window cannot open: no display is set, or the one named takes no connection.
+// Why the window cannot open: no display is set, the one named takes no connection, or Qt has
+// none of the platforms named.
 QString NoDisplaySet();
 QString DisplayUnreachable(const QString& display);
+QString UnknownPlatform(const QString& platforms);
+// A text from outside as an error quotes it, so that the error stays one short line: its first
+// 40 characters, marked "…" when cut, each control, format or line separator character shown as
+// "?".
+QString Shortened(const QString& text);
+// A path as an error quotes it: its last 60 characters, the file's name among them, marked "…"
+// when cut, and shown as above.
+QString ShortenedPath(const QString& path);
+
+// Why QT_SCALE_FACTOR is not used: "facteur d'échelle QT_SCALE_FACTOR « 0 » ignoré…".
+QString ScaleFactorIgnored(const QString& value, double smallest, double largest);
+
+// Why the game starts without assistive tools: the session bus at the address did not answer.
+QString SessionBusSilent(const QString& address);
+
+// Why the settings kept between runs are not read or not written, for the standard error: the
+// file, what is wrong with it (the reasons below) and what follows.
+QString SettingsIgnored(const QString& file, const QString& reason);
+QString SettingIgnored(const QString& file, const QString& key, const QString& value);
+QString SettingsNotSaved(const QString& file, const QString& reason);
+QString NoConfigurationFolder();
+QString NotARegularFile();
+QString AFolder();
+QString TooLarge(qint64 largestKilobytes);
+QString DanglingLink();
+QString ReadOnlyFile();
+// The reason that the system gives as an errno value.
+QString SystemReason(int error);
 
 // What assistive tools are told of the window and the game. Every text is written to be heard:
 // no parentheses or colons, which a screen reader pronounces, and the most useful words first.

@@ -130,7 +130,7 @@ TOutcome Run(const TClosingRun& run) {
         if (watch.closed) ++outcome.messagesAfterClose;
         if (run.moment == TMoment::MessageUp) {
             PostClose(window, run.queuedAfter);
-            ShowWinnerMessage(text);
+            ShowWinnerMessage(&window, text);
         } else if (run.moment == TMoment::AfterTheGame) {
             PostClose(window, run.queuedAfter);
         }

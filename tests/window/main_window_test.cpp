@@ -242,7 +242,7 @@ class TMainWindowTest : public QObject {
                 QMetaObject::invokeMethod(&box, [&] { message = box.grab().toImage(); });
                 QueueOk(box);
             });
-            ShowWinnerMessage(Player1Wins);
+            ShowWinnerMessage(nullptr, Player1Wins);
             return std::pair{window.grab().toImage(), message};
         };
         const auto [windowPicture, message] = pictures(Qt::LeftToRight);
@@ -396,7 +396,7 @@ class TMainWindowTest : public QObject {
         game.Hover({3, 3});
         game.window.SetWinnerMessage([&](const QString& text) {
             game.messages << text;
-            ShowWinnerMessage(text);
+            ShowWinnerMessage(&game.window, text);
         });
         TMessageBoxShown answer([&](QMessageBox& box) {
             QueueOk(box);
@@ -447,7 +447,7 @@ class TMainWindowTest : public QObject {
             }
             QueueOk(box);
         });
-        ShowWinnerMessage(Player1Wins);
+        ShowWinnerMessage(nullptr, Player1Wins);
         QCOMPARE(text, Player1Wins);
         QCOMPARE(title, ProgramTitle(QCoreApplication::applicationFilePath()));
         QCOMPARE(buttons, 1);

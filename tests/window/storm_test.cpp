@@ -566,7 +566,7 @@ class TStorm : public QObject {
         if (Chance(50)) return;
         ++stats.answeredLater;
         ++inMessage_;
-        ShowWinnerMessage(text);
+        ShowWinnerMessage(&*window_, text);
         --inMessage_;
         // The window system gives the main window its focus back.
         window.activateWindow();

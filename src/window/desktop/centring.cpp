@@ -7,9 +7,20 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
+
+// A frame that the window manager could really put around a window on the area: margins that
+// are numbers, none negative, together smaller than the area along each axis. Any other is a
+// window manager's mistake or lie, and the window is placed as if it had no frame.
+bool Plausible(const QMarginsF& frame, QRect available) {
+    const std::array margins{frame.left(), frame.top(), frame.right(), frame.bottom()};
+    return std::ranges::all_of(margins, [](qreal m) { return std::isfinite(m) && m >= 0; }) &&
+           frame.left() + frame.right() < available.width() &&
+           frame.top() + frame.bottom() < available.height();
+}
 
 // The window's start along one axis: its frame centred on the area, but never starting before
 // the area, rounded up where the margin before the window is not a whole pixel.
@@ -54,7 +65,8 @@ class TCentring : public QObject {
 
 } // namespace
 
-QPoint WindowPosition(QSize window, const QMarginsF& frame, QRect available) {
+QPoint WindowPosition(QSize window, const QMarginsF& givenFrame, QRect available) {
+    const QMarginsF frame = Plausible(givenFrame, available) ? givenFrame : QMarginsF();
     return {WindowStart(window.width(), frame.left(), frame.right(), available.left(),
                         available.width()),
             WindowStart(window.height(), frame.top(), frame.bottom(), available.top(),

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,22 +38,9 @@ constexpr std::array toolkitValueOptions{
     "display",         "geometry",           "style",         "stylesheet"};
 constexpr std::array toolkitFlagOptions{"reverse", "widgetcount"};
 
-// An error quotes this much of an offending argument, and this many of several, so that its
-// line stays short whatever the command line holds.
-constexpr qsizetype QuotedLength = 40;
+// An error quotes this many of several offending arguments, each shortened, so that its line
+// stays short whatever the command line holds.
 constexpr qsizetype QuotedCount = 3;
-
-// The argument as an error quotes it: its first characters, marked "…" when cut, control
-// characters shown as "?" so that the error stays on one line.
-QString Shortened(const QString& argument) {
-    qsizetype length = std::min(argument.size(), QuotedLength);
-    // A character outside the basic plane is not cut in half.
-    if (length < argument.size() && length > 0 && argument[length - 1].isHighSurrogate()) --length;
-    QString shown = argument.left(length);
-    for (QChar& c : shown)
-        if (c.category() == QChar::Other_Control) c = u'?';
-    return length < argument.size() ? shown + u'…' : shown;
-}
 
 // The first few of the arguments, each shortened and quoted, joined with commas, then how many
 // more there are.
@@ -119,18 +109,51 @@ TCommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     return {};
 }
 
-std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
+QStringList ToolkitArguments(const QStringList& arguments) {
+    QStringList split;
+    for (const QString& argument : arguments) {
+        const qsizetype equals = argument.indexOf(u'=');
+        QStringView name = QStringView(argument).first(std::max<qsizetype>(equals, 0));
+        if (name.startsWith(u"--")) name = name.mid(1);
+        const bool toolkit = equals > 1 && name.startsWith(u'-') &&
+                             std::ranges::any_of(toolkitValueOptions, [&](const char* option) {
+                                 return name.mid(1) == QLatin1StringView(option);
+                             });
+        if (toolkit)
+            split << name.toString() << argument.mid(equals + 1);
+        else
+            split << argument;
+    }
+    return split;
+}
+
+std::optional<int> AnswerCommandLine(int& argc, char**& argv) {
     // A QCoreApplication needs no display, unlike the QApplication that comes after it.
-    QCoreApplication application(argc, argv);
-    TCommandLineAnswer answer = ReadCommandLine(QCoreApplication::arguments());
+    std::optional<QCoreApplication> application(std::in_place, argc, argv);
+    const QStringList given = QCoreApplication::arguments();
+    TCommandLineAnswer answer = ReadCommandLine(given);
+    const QStringList arguments = ToolkitArguments(given);
     if (!answer.exitStatus) {
-        if (const auto missing = MissingDisplay(QCoreApplication::arguments())) {
+        if (const auto missing = MissingDisplay(arguments)) {
             answer.exitStatus = 1;
             answer.error = ProgramError(QCoreApplication::applicationName(), *missing);
         }
     }
     std::fputs(answer.output.toUtf8().constData(), stdout);
     std::fputs(answer.error.toUtf8().constData(), stderr);
+    if (!answer.exitStatus && arguments != given) {
+        // Kept for the whole run, as main()'s own arguments are.
+        static std::vector<QByteArray> kept;
+        static std::vector<char*> pointers;
+        application.reset();
+        kept.reserve(std::size_t(arguments.size()));
+        pointers.reserve(std::size_t(arguments.size()) + 1);
+        for (const QString& argument : arguments) kept.push_back(argument.toLocal8Bit());
+        for (QByteArray& argument : kept) pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        argc = int(kept.size());
+        argv = pointers.data();
+    }
     return answer.exitStatus;
 }
 

@@ -17,6 +17,12 @@ struct TCommandLineAnswer {
 // QCoreApplication.
 TCommandLineAnswer ReadCommandLine(const QStringList& arguments);
 
+// The arguments as Qt reads them: each toolkit option with its value after "=" ("--display=:1",
+// "-style=fusion"), which Qt would not see for some of them, split into the option and its value
+// ("-display", ":1"). Other arguments as they stand.
+QStringList ToolkitArguments(const QStringList& arguments);
+
 // Reads the command line of main() without a display, prints the answer, and returns the exit
-// status when the program is to end without a window: 1 when it has no display to open on.
-std::optional<int> AnswerCommandLine(int& argc, char* argv[]);
+// status when the program is to end without a window: 1 when it has no display or platform to
+// open on. When the window is to open, leaves main()'s arguments as Qt reads them (above).
+std::optional<int> AnswerCommandLine(int& argc, char**& argv);

@@ -2,6 +2,12 @@
 
 #include "window/wording.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <algorithm>
 #include <xcb/xcb.h>
 
@@ -38,6 +44,39 @@ bool OnlyX(const QString& platforms) {
     });
 }
 
+// The names that Qt's platform plugins answer to, from the plugins' metadata, read without
+// loading them: those in the folder named by -platformpluginpath or QT_QPA_PLATFORM_PLUGIN_PATH,
+// and in the "platforms" folder of each of Qt's plugin folders.
+QStringList KnownPlatforms(const QStringList& arguments) {
+    QStringList folders;
+    if (const auto folder = ToolkitOption(arguments, u"platformpluginpath")) folders << *folder;
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    for (const QString& folder : QCoreApplication::libraryPaths())
+        folders << folder + QStringLiteral("/platforms");
+    QStringList names;
+    for (const QString& folder : folders)
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            const QJsonObject meta =
+                QPluginLoader(file.absoluteFilePath()).metaData().value(u"MetaData").toObject();
+            const QJsonArray keys = meta.value(u"Keys").toArray();
+            for (const auto& key : keys) names << key.toString();
+        }
+    return names;
+}
+
+// Whether Qt can load none of the platforms named, as Qt reads them: Qt then aborts with its own
+// English lines.
+bool NoneKnown(const QString& platforms, const QStringList& arguments) {
+    QStringList named;
+    for (const QString& entry : platforms.split(u';', Qt::SkipEmptyParts))
+        if (const QString name = entry.section(u':', 0, 0); !name.isEmpty()) named << name;
+    if (named.isEmpty()) return false;
+    const QStringList known = KnownPlatforms(arguments);
+    return std::ranges::none_of(
+        named, [&](const QString& name) { return known.contains(name, Qt::CaseInsensitive); });
+}
+
 bool TakesConnection(const QString& display) {
     xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     const bool connected = xcb_connection_has_error(connection) == 0;
@@ -50,6 +89,7 @@ bool TakesConnection(const QString& display) {
 std::optional<QString> MissingDisplay(const QStringList& arguments) {
     // X named alone goes to X, even on a Wayland desktop; another platform is Qt's to open.
     if (const auto platforms = ChosenPlatforms(arguments)) {
+        if (NoneKnown(*platforms, arguments)) return UnknownPlatform(Shortened(*platforms));
         if (!OnlyX(*platforms)) return std::nullopt;
     } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         return std::nullopt;
@@ -57,6 +97,6 @@ std::optional<QString> MissingDisplay(const QStringList& arguments) {
     const QString display =
         ToolkitOption(arguments, u"display").value_or(qEnvironmentVariable("DISPLAY"));
     if (display.isEmpty()) return NoDisplaySet();
-    if (!TakesConnection(display)) return DisplayUnreachable(display);
+    if (!TakesConnection(display)) return DisplayUnreachable(Shortened(display));
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -131,6 +132,9 @@ QMarginsF FrameExtents(QWindow& window) {
     const std::optional<QMargins> extents =
         AskWindowManager(displayName, static_cast<xcb_window_t>(window.winId()));
     answers = extents.has_value();
-    // The window manager counts device pixels, the toolkit device-independent ones.
-    return QMarginsF(extents.value_or(QMargins())) / window.devicePixelRatio();
+    // The window manager counts device pixels, the toolkit device-independent ones; a ratio
+    // that is not a positive number leaves no frame that could be drawn.
+    const qreal ratio = window.devicePixelRatio();
+    if (!std::isfinite(ratio) || ratio <= 0) return {};
+    return QMarginsF(extents.value_or(QMargins())) / ratio;
 }

@@ -1,8 +1,15 @@
 #include "window/desktop/screen_reader_status.h"
 
+#include "window/desktop/session_bus_probe.h"
+
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusMetaType>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
 
 namespace {
 
@@ -13,46 +20,72 @@ constexpr QLatin1String PropertiesInterface("org.freedesktop.DBus.Properties");
 constexpr QLatin1String ScreenReaderEnabled("ScreenReaderEnabled");
 constexpr QLatin1String IsEnabled("IsEnabled");
 // The launcher answers at once when it runs; a bus that does not is given up on quickly.
-constexpr int FirstReadTimeoutMs = 2000;
+constexpr int AnswerTimeoutMs = 2000;
+// The name under which Qt keeps its connection to the session bus once made.
+constexpr QLatin1String QtSessionBusName("qt_default_session_bus");
+
+// A status property that is a true boolean; a string, a number or anything else is not.
+bool IsOn(const QVariantMap& properties, QLatin1String name) {
+    const QVariant value = properties.value(name);
+    return value.typeId() == QMetaType::Bool && value.toBool();
+}
 
 } // namespace
 
 TScreenReaderStatus::TScreenReaderStatus(QObject* parent) : QObject(parent) {}
 
 bool TScreenReaderStatus::Listening() {
-    if (!following_) StartFollowing();
-    return screenReaderEnabled_ || accessibilityEnabled_;
+    if (asked_) {
+        if (!asking_) Ask();
+        return listening_;
+    }
+    asked_ = true;
+    // Connecting waits for the bus with libdbus's default of 25 s: a bus that does not answer a
+    // bounded question first is not connected to. Qt's own connection, when its accessibility
+    // bridge has made it, is already there.
+    if (!QDBusConnection(QtSessionBusName).isConnected() && SilentSessionBus(SessionBusBound))
+        busUsable_ = false;
+    if (!Ask()) return listening_;
+    QEventLoop firstAnswer;
+    firstAnswer_ = &firstAnswer;
+    QTimer::singleShot(AnswerTimeoutMs, &firstAnswer, &QEventLoop::quit);
+    firstAnswer.exec();
+    firstAnswer_ = nullptr;
+    return listening_;
 }
 
-// Follows the changes before reading the status, so that none falls between the two.
-void TScreenReaderStatus::StartFollowing() {
-    following_ = true;
+// Asks for the launcher's status without waiting; false when there is no bus to ask.
+bool TScreenReaderStatus::Ask() {
+    if (!busUsable_) return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
-    bus.connect(LauncherService, LauncherPath, PropertiesInterface,
-                QStringLiteral("PropertiesChanged"), this,
-                SLOT(PropertiesChanged(QString, QVariantMap, QStringList)));
+    if (!bus.isConnected()) {
+        busUsable_ = false;
+        return false;
+    }
     QDBusMessage getAll = QDBusMessage::createMethodCall(
         LauncherService, LauncherPath, PropertiesInterface, QStringLiteral("GetAll"));
     getAll << StatusInterface;
     // A launcher that is not running has no screen reader to tell of: it is not started for that.
     getAll.setAutoStartService(false);
-    const QDBusReply<QVariantMap> all = bus.call(getAll, QDBus::Block, FirstReadTimeoutMs);
-    if (all.isValid()) Take(all.value());
+    asking_ = bus.callWithCallback(getAll, this, SLOT(Answered(QDBusMessage)),
+                                   SLOT(Failed(QDBusError)), AnswerTimeoutMs);
+    return asking_;
 }
 
-void TScreenReaderStatus::PropertiesChanged(const QString& interface, const QVariantMap& changed,
-                                            const QStringList&) {
-    if (interface != StatusInterface) return;
-    const bool before = screenReaderEnabled_ || accessibilityEnabled_;
-    Take(changed);
-    const bool now = screenReaderEnabled_ || accessibilityEnabled_;
-    if (now != before) emit Changed(now);
+void TScreenReaderStatus::Answered(const QDBusMessage& reply) {
+    const auto properties = qdbus_cast<QVariantMap>(reply.arguments().value(0));
+    Take(IsOn(properties, ScreenReaderEnabled) || IsOn(properties, IsEnabled));
 }
 
-void TScreenReaderStatus::Take(const QVariantMap& properties) {
-    if (const auto found = properties.find(ScreenReaderEnabled); found != properties.end())
-        screenReaderEnabled_ = found->toBool();
-    if (const auto found = properties.find(IsEnabled); found != properties.end())
-        accessibilityEnabled_ = found->toBool();
+// No launcher (it went, or never ran), or no answer in time: nobody listens.
+void TScreenReaderStatus::Failed(const QDBusError&) {
+    Take(false);
+}
+
+void TScreenReaderStatus::Take(bool listening) {
+    asking_ = false;
+    if (firstAnswer_) firstAnswer_->quit();
+    if (listening == listening_) return;
+    listening_ = listening;
+    emit Changed(listening);
 }

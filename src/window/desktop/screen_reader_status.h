@@ -1,15 +1,22 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <QStringList>
 #include <QVariantMap>
+
+class QDBusError;
+class QDBusMessage;
+class QEventLoop;
 
 // Whether a screen reader listens to the program, as the desktop's accessibility status on the
 // session bus says (the AT-SPI bus launcher's): a screen reader turned on, or accessibility asked
-// for, which a screen reader does as it starts. Forcing Qt's bridge on with its environment
-// variable asks for neither. Read from the bus at the first question, then followed as it
-// changes; with no bus, or no launcher running then, nobody listens.
+// for, which a screen reader does as it starts; each a true boolean, nothing else. Forcing Qt's
+// bridge on with its environment variable asks for neither. With no bus, a bus that does not
+// answer, or no launcher running, nobody listens.
+//
+// Every question to the bus is bounded and none blocks the window: the first waits for its
+// answer at most a second or two with the window's events handled meanwhile; each later one
+// gives the last answer and asks again without waiting, so that a change, the launcher gone
+// included, counts from the next question on.
 class TScreenReaderStatus : public QObject {
     Q_OBJECT
 
@@ -23,12 +30,14 @@ class TScreenReaderStatus : public QObject {
     void Changed(bool listening);
 
   private:
-    Q_SLOT void PropertiesChanged(const QString& interface, const QVariantMap& changed,
-                                  const QStringList& invalidated);
-    void StartFollowing();
-    void Take(const QVariantMap& properties);
+    Q_SLOT void Answered(const QDBusMessage& reply);
+    Q_SLOT void Failed(const QDBusError& error);
+    bool Ask();
+    void Take(bool listening);
 
-    bool following_ = false;
-    bool screenReaderEnabled_ = false;
-    bool accessibilityEnabled_ = false;
+    bool asked_ = false;
+    bool asking_ = false;
+    bool busUsable_ = true;
+    bool listening_ = false;
+    QEventLoop* firstAnswer_ = nullptr;
 };

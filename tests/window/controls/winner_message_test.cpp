@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -36,7 +37,7 @@ void WithTheBox(const std::function<void(QMessageBox&)>& check) {
             },
             Qt::QueuedConnection);
     });
-    ShowWinnerMessage(QStringLiteral(u"Le joueur 2 a gagn\u00e9 !"));
+    ShowWinnerMessage(nullptr, QStringLiteral(u"Le joueur 2 a gagn\u00e9 !"));
     QVERIFY(seen);
 }
 
@@ -68,6 +69,58 @@ class TMessageBoxTest : public QObject {
             std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
             qPrintable(
                 QStringLiteral("%1, %2 off the centre").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    // The box belongs to the main window, and has no minimise button of its own.
+    void ownedByTheMainWindow() {
+        QWidget owner;
+        owner.show();
+        bool owned = false;
+        Qt::WindowFlags flags;
+        const TMessageBoxShown shown([&](QMessageBox& box) {
+            owned = box.parentWidget() == &owner && box.isModal();
+            flags = box.windowFlags();
+            QueueOk(box);
+        });
+        ShowWinnerMessage(&owner, QStringLiteral("Le joueur 1 a gagn\u00e9 !"));
+        QVERIFY(owned);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+    }
+
+    // Minimised alone, the box comes back at once, since the main window waits for its answer;
+    // minimised with the main window, it stays so until the main window comes back. Each step
+    // is queued behind the box's own answer to the one before.
+    void minimisedComesBack() {
+        QWidget owner;
+        owner.show();
+        QList<bool> minimised;
+        const auto then = [](QObject* box, const std::function<void()>& step) {
+            QMetaObject::invokeMethod(box, step, Qt::QueuedConnection);
+        };
+        bool first = true;
+        // Shown again as it comes back: the steps start at the first show only.
+        const TMessageBoxShown shown([&](QMessageBox& box) {
+            if (!std::exchange(first, false)) return;
+            then(&box, [&] {
+                box.showMinimized();
+                then(&box, [&] {
+                    minimised << box.isMinimized();
+                    owner.showMinimized();
+                    box.showMinimized();
+                    then(&box, [&] {
+                        minimised << box.isMinimized();
+                        owner.showNormal();
+                        then(&box, [&] {
+                            minimised << box.isMinimized();
+                            QueueOk(box);
+                        });
+                    });
+                });
+            });
+        });
+        ShowWinnerMessage(&owner, QStringLiteral("Le joueur 1 a gagn\u00e9 !"));
+        QCOMPARE(minimised, (QList<bool>{false, true, false}));
     }
 };
 

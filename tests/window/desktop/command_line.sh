@@ -71,4 +71,21 @@ garbage:::||$(unreachable garbage:::)
 |-display :29998|$(unreachable :29998)
 EOF
 done
+# "--display=VALUE" read as "-display VALUE"; a display's name quoted short and on one line; a
+# platform that Qt has no plugin for, named by the option or the variable, in French, not Qt's
+# abort.
+run QT_QPA_PLATFORM=xcb DISPLAY=:29999 -- --display=:29998
+[[ $status == 1 && -z $out && $err == "trivonnes$nbsp: $(unreachable :29998)" ]] ||
+    fail "--display=:29998: status $status, out '$out', err '$err'"
+run QT_QPA_PLATFORM=xcb "DISPLAY="$'\e[2J:1\n'"$(head -c 10000 /dev/zero | tr '\0' x)" --
+[[ $status == 1 && -z $out &&
+    $err == "trivonnes$nbsp: $(unreachable "?[2J:1?$(printf 'x%.0s' {1..33})…")" ]] ||
+    fail "a display with an escape, a line break and 10 kB: status $status, err '${err:0:200}'"
+unknown="plateforme Qt «${nbsp}foo$nbsp» inconnue (option -platform ou variable QT_QPA_PLATFORM), $cannot"
+run -- -platform foo
+[[ $status == 1 && -z $out && $err == "trivonnes$nbsp: $unknown" ]] ||
+    fail "-platform foo: status $status, out '$out', err '$err'"
+run QT_QPA_PLATFORM=foo --
+[[ $status == 1 && -z $out && $err == "trivonnes$nbsp: $unknown" ]] ||
+    fail "QT_QPA_PLATFORM=foo: status $status, out '$out', err '$err'"
 echo "$name: OK"

@@ -1,6 +1,8 @@
+#include "standard_error.h"
 #include "version.h"
 #include "window/desktop/command_line.h"
 #include "window/desktop/display_check.h"
+#include "window/desktop/scale_factor.h"
 
 #include <QtTest>
 #include <initializer_list>
@@ -156,9 +158,11 @@ class TCommandLineTest : public QObject {
         QTest::newRow("a line break in an argument")
             << QStringList{"une\nautre\tligne"}
             << French("argument inattendu « une?autre?ligne ».");
+        // Characters are counted, not the halves of one outside the basic plane.
         QTest::newRow("not cut inside a character")
             << QStringList{QString(39, u'a') + QString::fromUtf8("\U0001F600") + "b"}
-            << French("argument inattendu « ") + QString(39, u'a') + French("… ».");
+            << French("argument inattendu « ") + QString(39, u'a') +
+                   QString::fromUtf8("\U0001F600") + French("… ».");
     }
     void refused() {
         QFETCH(QStringList, arguments);
@@ -195,9 +199,32 @@ class TCommandLineTest : public QObject {
                                    << QByteArray() << QByteArray() << QString();
         QTest::newRow("--platform") << QStringList{"--platform", "offscreen"} << QByteArray()
                                     << QByteArray() << QByteArray() << QString();
-        // Qt reads no value after "=": its default platform is taken, X.
+        // Qt would read no value after "=": the program splits it off for Qt.
         QTest::newRow("--platform=") << QStringList{"--platform=offscreen"} << QByteArray()
-                                     << QByteArray() << QByteArray() << none;
+                                     << QByteArray() << QByteArray() << QString();
+        QTest::newRow("--display=") << QStringList{"--display=:29998"} << QByteArray(":29999")
+                                    << QByteArray() << QByteArray() << cannot.arg(":29998");
+        QTest::newRow("-display=") << QStringList{"-display=:29998"} << QByteArray()
+                                   << QByteArray("xcb") << QByteArray() << cannot.arg(":29998");
+        // Quoted shortened, on one line, without the terminal's escapes.
+        QTest::newRow("a display with a line break, an escape and 10 kB")
+            << QStringList{} << QByteArray("\x1b[2J:1\n" + QByteArray(10000, 'x'))
+            << QByteArray("xcb") << QByteArray()
+            << cannot.arg("?[2J:1?" + QString(33, u'x') + u'…');
+        // Qt would abort with its own English lines.
+        const QString unknown =
+            French("plateforme Qt « %1 » inconnue (option -platform ou variable "
+                   "QT_QPA_PLATFORM), la fenêtre du jeu ne peut pas s'ouvrir.");
+        QTest::newRow("-platform foo") << QStringList{"-platform", "foo"} << QByteArray(":29999")
+                                       << QByteArray() << QByteArray() << unknown.arg("foo");
+        QTest::newRow("QT_QPA_PLATFORM=foo:bar;baz")
+            << QStringList{} << QByteArray(":29999") << QByteArray("foo:bar;baz") << QByteArray()
+            << unknown.arg("foo:bar;baz");
+        QTest::newRow("an unknown platform, then one Qt has")
+            << QStringList{} << QByteArray(":29999") << QByteArray("foo;offscreen") << QByteArray()
+            << QString();
+        QTest::newRow("OFFSCREEN") << QStringList{"-platform", "OFFSCREEN"} << QByteArray()
+                                   << QByteArray() << QByteArray() << QString();
         QTest::newRow("QT_QPA_PLATFORM") << QStringList{} << QByteArray(":29999")
                                          << QByteArray("offscreen") << QByteArray() << QString();
         QTest::newRow("Wayland") << QStringList{} << QByteArray() << QByteArray()
@@ -236,8 +263,44 @@ class TCommandLineTest : public QObject {
         QFETCH(QString, missing);
         const TEnvironment environment{
             {"DISPLAY", display}, {"QT_QPA_PLATFORM", platform}, {"WAYLAND_DISPLAY", wayland}};
-        const std::optional<QString> answer = MissingDisplay(QStringList{"trivonnes"} + arguments);
+        const std::optional<QString> answer =
+            MissingDisplay(ToolkitArguments(QStringList{"trivonnes"} + arguments));
         QCOMPARE(answer.value_or(QString()), missing);
+    }
+
+    // Toolkit options with their values after "=" split as Qt reads them; anything else kept.
+    void toolkitArguments() {
+        const QStringList given{"trivonnes", "--display=:1", "-platform=xcb", "-style=fusion",
+                                "--bogus=1", "-reverse",     "--display",     ":2",
+                                "x=y",       "-=z",          "--=w"};
+        QCOMPARE(ToolkitArguments(given),
+                 (QStringList{"trivonnes", "-display", ":1", "-platform", "xcb", "-style", "fusion",
+                              "--bogus=1", "-reverse", "--display", ":2", "x=y", "-=z", "--=w"}));
+    }
+
+    // A scale factor that Qt 6.4 cannot show a window at is taken away, in one line; one that it
+    // can, or cannot read as a number and ignores, is left.
+    void scaleFactor_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("kept");
+        for (const char* value : {"1", "2", "0.25", "8", "1.5", "abc"})
+            QTest::newRow(value) << QByteArray(value) << true;
+        for (const char* value : {"0", "nan", "inf", "-1", "1e-300", "0.24", "8.5", "100"})
+            QTest::newRow(value) << QByteArray(value) << false;
+    }
+    void scaleFactor() {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, kept);
+        const TEnvironment environment{{"QT_SCALE_FACTOR", value}};
+        const QStringList said =
+            StandardError([] { DropUnusableScaleFactor(QStringLiteral("trivonnes")); });
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), kept ? value : QByteArray());
+        QCOMPARE(said,
+                 kept ? QStringList()
+                      : QStringList{French("trivonnes : facteur d'échelle QT_SCALE_FACTOR « ") +
+                                    QString::fromLatin1(value) +
+                                    French(" » ignoré, il doit être un nombre de 0,25 à 8, la "
+                                           "fenêtre est à l'échelle 1.")});
     }
 };
 
