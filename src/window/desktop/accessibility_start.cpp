@@ -25,6 +25,13 @@ void TellActivation(QWidget* window) {
 
 class TActivationWitness final : public QAccessible::ActivationObserver {
   public:
+    TActivationWitness() = default;
+    TActivationWitness(const TActivationWitness&) = delete;
+    TActivationWitness& operator=(const TActivationWitness&) = delete;
+    TActivationWitness(TActivationWitness&&) = delete;
+    TActivationWitness& operator=(TActivationWitness&&) = delete;
+    ~TActivationWitness() override = default;
+
     void accessibilityActiveChanged(bool active) override {
         // A window active now was activated while nobody could be told. Qt's bridge tells its
         // observers before it makes what sends its events, so the news waits for the event loop.
