@@ -7,7 +7,6 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QEventLoop>
 #include <QTimer>
 #include <chrono>
 
@@ -32,26 +31,30 @@ bool IsOn(const QVariantMap& properties, QLatin1String name) {
 
 } // namespace
 
-TScreenReaderStatus::TScreenReaderStatus(QObject* parent) : QObject(parent) {}
+// The first question is asked once the event loop runs, as the window shows: its answer is in
+// long before the first game between computers needs it.
+TScreenReaderStatus::TScreenReaderStatus(QObject* parent) : QObject(parent) {
+    QTimer::singleShot(0, this, [this] {
+        if (!asked_) FirstQuestion();
+    });
+}
 
 bool TScreenReaderStatus::Listening() {
-    if (asked_) {
-        if (!asking_) Ask();
-        return listening_;
-    }
+    if (!asked_)
+        FirstQuestion();
+    else if (!asking_)
+        Ask();
+    return listening_;
+}
+
+void TScreenReaderStatus::FirstQuestion() {
     asked_ = true;
     // Connecting waits for the bus with libdbus's default of 25 s: a bus that does not answer a
     // bounded question first is not connected to. Qt's own connection, when its accessibility
     // bridge has made it, is already there.
     if (!QDBusConnection(QtSessionBusName).isConnected() && SilentSessionBus(SessionBusBound))
         busUsable_ = false;
-    if (!Ask()) return listening_;
-    QEventLoop firstAnswer;
-    firstAnswer_ = &firstAnswer;
-    QTimer::singleShot(AnswerTimeoutMs, &firstAnswer, &QEventLoop::quit);
-    firstAnswer.exec();
-    firstAnswer_ = nullptr;
-    return listening_;
+    Ask();
 }
 
 // Asks for the launcher's status without waiting; false when there is no bus to ask.
@@ -84,7 +87,6 @@ void TScreenReaderStatus::Failed(const QDBusError&) {
 
 void TScreenReaderStatus::Take(bool listening) {
     asking_ = false;
-    if (firstAnswer_) firstAnswer_->quit();
     if (listening == listening_) return;
     listening_ = listening;
     emit Changed(listening);

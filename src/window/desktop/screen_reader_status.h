@@ -5,7 +5,6 @@
 
 class QDBusError;
 class QDBusMessage;
-class QEventLoop;
 
 // Whether a screen reader listens to the program, as the desktop's accessibility status on the
 // session bus says (the AT-SPI bus launcher's): a screen reader turned on, or accessibility asked
@@ -13,10 +12,10 @@ class QEventLoop;
 // bridge on with its environment variable asks for neither. With no bus, a bus that does not
 // answer, or no launcher running, nobody listens.
 //
-// Every question to the bus is bounded and none blocks the window: the first waits for its
-// answer at most a second or two with the window's events handled meanwhile; each later one
-// gives the last answer and asks again without waiting, so that a change, the launcher gone
-// included, counts from the next question on.
+// Every question to the bus is bounded and none waits for its answer: the first is asked as the
+// event loop starts; each call gives the last answer and asks again, so that a change, the
+// launcher gone included, counts from the next call on. Connecting to a session bus that does
+// not answer at all costs at most a second, once.
 class TScreenReaderStatus : public QObject {
     Q_OBJECT
 
@@ -32,6 +31,7 @@ class TScreenReaderStatus : public QObject {
   private:
     Q_SLOT void Answered(const QDBusMessage& reply);
     Q_SLOT void Failed(const QDBusError& error);
+    void FirstQuestion();
     bool Ask();
     void Take(bool listening);
 
@@ -39,5 +39,4 @@ class TScreenReaderStatus : public QObject {
     bool asking_ = false;
     bool busUsable_ = true;
     bool listening_ = false;
-    QEventLoop* firstAnswer_ = nullptr;
 };

@@ -63,15 +63,19 @@ class TFakeLauncher : public QDBusVirtualObject {
     // The launcher goes, as when its process ends.
     void Leave() const { QVERIFY(QDBusConnection(connection_).unregisterService(Launcher)); }
 
+    int Asked() const { return asked_; }
+
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         if (message.member() != QStringLiteral("GetAll")) return false;
+        ++asked_;
         return connection.send(message.createReply(QVariant::fromValue(properties_)));
     }
 
   private:
     QDBusConnection connection_;
     QVariantMap properties_;
+    int asked_ = 0;
 };
 
 } // namespace
@@ -84,6 +88,8 @@ class TScreenReaderStatusTest : public QObject {
     // it says once started is followed all the same.
     void launcherStartedLater() {
         TScreenReaderStatus status;
+        QVERIFY(!status.Listening());
+        QTest::qWait(100);
         QVERIFY(!status.Listening());
         const QDBusMessage owned = QDBusConnection::sessionBus().call(
             QDBusMessage::createMethodCall(
@@ -129,8 +135,11 @@ class TScreenReaderStatusTest : public QObject {
 
         for (const QString& property : turnedOn) SetStatus(property, true);
         QTRY_VERIFY_WITH_TIMEOUT(status.Listening(), SignalWait);
-        // The first question waits for its answer.
-        QVERIFY(TScreenReaderStatus().Listening());
+        // Asked as the event loop starts.
+        const TScreenReaderStatus fresh;
+        QSignalSpy freshChanged(&fresh, &TScreenReaderStatus::Changed);
+        QVERIFY(freshChanged.wait(SignalWait));
+        QCOMPARE(freshChanged.first().first().toBool(), true);
 
         for (const QString& property : turnedOff) SetStatus(property, false);
         QTRY_VERIFY_WITH_TIMEOUT(!status.Listening(), SignalWait);
@@ -166,6 +175,8 @@ class TScreenReaderStatusTest : public QObject {
         {
             const TFakeLauncher launcher(properties);
             TScreenReaderStatus status;
+            // One question at a time: once the launcher has the second, the first is answered.
+            QTRY_VERIFY_WITH_TIMEOUT((status.Listening(), launcher.Asked() >= 2), SignalWait);
             QCOMPARE(status.Listening(), listening);
             if (!listening) return;
             launcher.Leave();
