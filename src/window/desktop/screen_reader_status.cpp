@@ -29,9 +29,12 @@ void TScreenReaderStatus::StartFollowing() {
     following_ = true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
+    // The slot's signature as Qt normalizes it, without spaces, which clang-format would add.
+    // clang-format off
     bus.connect(LauncherService, LauncherPath, PropertiesInterface,
                 QStringLiteral("PropertiesChanged"), this,
-                SLOT(PropertiesChanged(QString, QVariantMap, QStringList)));
+                SLOT(PropertiesChanged(QString,QVariantMap,QStringList)));
+    // clang-format on
     QDBusMessage getAll = QDBusMessage::createMethodCall(
         LauncherService, LauncherPath, PropertiesInterface, QStringLiteral("GetAll"));
     getAll << StatusInterface;
