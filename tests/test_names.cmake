@@ -1,12 +1,14 @@
 # Checks the names of the build's tests: each short enough to read on a line of CTest's output,
 # and none showing bytes or an address, which change from build to build; nor the values that
-# GoogleTest prints beside its parameterised cases in its own lists. Run with -DCTEST=<ctest>
+# GoogleTest prints beside its parameterised cases in its own lists. Each test must also carry
+# one of the labels of its kind, by which CI and the quick loop pick tests. Run with -DCTEST=<ctest>
 # and -DBUILD_DIR=<build folder>. It only lists tests, so it may run among them.
 cmake_policy(VERSION 3.25)
 
 set(longest 80)
 # How GoogleTest prints a value it has no printer for, and a pointer (not a size as 800x480).
 set(unstable "-byte object|(^|[^0-9A-Za-z])0x[0-9a-fA-F]+")
+set(kinds core window x11 packaging)
 
 execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} --show-only=json-v1
                 RESULT_VARIABLE code OUTPUT_VARIABLE json ERROR_VARIABLE err)
@@ -30,6 +32,26 @@ foreach(i RANGE ${last})
     endif()
     if(name MATCHES "${unstable}")
         string(APPEND faults "bytes or an address: ${name}\n")
+    endif()
+
+    set(kind "")
+    string(JSON properties ERROR_VARIABLE no_properties LENGTH "${json}" tests ${i} properties)
+    if(NOT no_properties AND properties GREATER 0)
+        math(EXPR last_property "${properties} - 1")
+        foreach(p RANGE ${last_property})
+            string(JSON property GET "${json}" tests ${i} properties ${p} name)
+            if(property STREQUAL "LABELS")
+                string(JSON labels GET "${json}" tests ${i} properties ${p} value)
+                foreach(label IN LISTS kinds)
+                    if(labels MATCHES "\"${label}\"")
+                        set(kind ${label})
+                    endif()
+                endforeach()
+            endif()
+        endforeach()
+    endif()
+    if(NOT kind)
+        string(APPEND faults "no label of its kind (${kinds}): ${name}\n")
     endif()
 
     string(JSON words ERROR_VARIABLE no_command LENGTH "${json}" tests ${i} command)
