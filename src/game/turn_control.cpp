@@ -87,7 +87,7 @@ void TTurnControl::PlayMove(TGridPoint point) {
         // The pump, or the winner message's loop, may have changed the player to move, the
         // computer's players or the game.
         if (!ComputerToMove() || !game_.InProgress()) return;
-        point = game_.ComputerChoice(strength_);
+        point = ComputerChoice();
     }
 }
 
@@ -103,7 +103,11 @@ void TTurnControl::ShowMove(TMoveOutcome outcome) {
 
 void TTurnControl::ComputerMove() {
     if (!game_.InProgress()) return;
-    PlayMove(game_.ComputerChoice(strength_));
+    PlayMove(ComputerChoice());
+}
+
+TGridPoint TTurnControl::ComputerChoice() {
+    return unbeatable_ ? game_.PerfectChoice(perfect_, strength_) : game_.ComputerChoice(strength_);
 }
 
 // Every move passes the turn but a winning one, so the positions before the last move have

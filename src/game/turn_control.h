@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/perfect_choice.h"
 #include "computer/strength.h"
 #include "game/game.h"
 #include "rules/board.h"
@@ -72,6 +73,10 @@ class TTurnControl {
     // Whether the computer plays for both players: a game between computers.
     bool ComputerPlaysBoth() const { return IsComputer(RedPlayer) && IsComputer(BluePlayer); }
     int32_t Strength() const { return strength_; }
+    // Whether the computer plays as "Ordinateur imbattable": a winning move whenever its player
+    // has one, else its usual move. Off, every move is the usual one. Read at each hand-off.
+    void SetUnbeatable(bool unbeatable) { unbeatable_ = unbeatable; }
+    bool Unbeatable() const { return unbeatable_; }
 
     // A person's commands. Each does nothing while it cannot act.
     // A new game of the size, brought within 3 to 10; the computer opens if it plays player 1.
@@ -115,6 +120,8 @@ class TTurnControl {
 
   private:
     void ComputerMove();
+    // The computer's move for the player to move, as it plays now.
+    TGridPoint ComputerChoice();
     // What follows a move, placed or not.
     void ShowMove(TMoveOutcome outcome);
     bool ComputerToMove() const { return IsComputer(game_.PlayerToMove()); }
@@ -128,6 +135,9 @@ class TTurnControl {
     TGame game_;
     std::array<bool, 2> computer_{};
     int32_t strength_ = DefaultStrength;
+    bool unbeatable_ = false;
+    // Keeps its analysis from one move to the next, so a game costs little more.
+    TPerfectChoice perfect_;
     // Calls of PlayMove under way, the outermost one pumping events.
     int depth_ = 0;
     bool closing_ = false;

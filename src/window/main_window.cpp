@@ -59,6 +59,7 @@ void TMainWindow::Connect() {
     for (const int32_t player : {RedPlayer, BluePlayer})
         turns_.SetComputer(player, strip_.ComputerBox(player).isChecked());
     turns_.SetStrength(strip_.StrengthSlider().value());
+    turns_.SetUnbeatable(commands_.Options().unbeatableComputer);
     connect(&strip_, &TSettingsStrip::NewGameClicked, this, &TMainWindow::StartNewGame);
     connect(&strip_, &TSettingsStrip::ComputerBoxChanged, this,
             [this](int32_t player, bool ticked) { turns_.ComputerBoxChanged(player, ticked); });
@@ -75,6 +76,8 @@ void TMainWindow::Connect() {
     connect(&commands_, &TCommands::TakeBackRefused, this, [this] { narrator_.TakeBackRefused(); });
     connect(&commands_, &TCommands::RedoRefused, this, [this] { narrator_.RedoRefused(); });
     connect(&commands_, &TCommands::DisplayOptionsChanged, &input_, &TBoardInput::SetOptions);
+    connect(&commands_, &TCommands::DisplayOptionsChanged, this,
+            [this](TDisplayOptions options) { turns_.SetUnbeatable(options.unbeatableComputer); });
 
     connect(&input_, &TBoardInput::Press, this,
             [this](std::optional<TGridPoint> crossing) { turns_.Press(crossing); });

@@ -59,6 +59,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     QMenu& SettingsMenu() { return commands_.Menu(); }
     QAction& LastMoveEntry() { return commands_.LastMoveEntry(); }
     QAction& WinningChainEntry() { return commands_.WinningChainEntry(); }
+    QAction& UnbeatableEntry() { return commands_.UnbeatableEntry(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

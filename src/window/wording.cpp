@@ -107,6 +107,10 @@ QString WinningChainEntry() {
     return QStringLiteral(u"Montrer la cha\u00eene gagnante");
 }
 
+QString UnbeatableEntry() {
+    return QStringLiteral("Ordinateur imbattable");
+}
+
 QString HintEntry() {
     return QStringLiteral("Indice");
 }

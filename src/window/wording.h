@@ -25,6 +25,7 @@ QString HintEntry();
 QString QuitEntry();
 QString LastMoveEntry();
 QString WinningChainEntry();
+QString UnbeatableEntry();
 // The winner message: "Le joueur 1 a gagné !".
 QString WinnerMessage(int32_t winner);
 

@@ -374,9 +374,9 @@ class THistoryTest : public QObject {
                              ? "|" + entry->shortcuts().constLast().toString()
                              : QString());
         }
-        QCOMPARE(texts,
-                 (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
-                              QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry()}));
+        QCOMPARE(texts, (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
+                                     QStringLiteral("Quitter"), LastMoveEntry(),
+                                     WinningChainEntry(), UnbeatableEntry()}));
         QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q"}));
 
         const auto entriesOver = [&](QWidget& control) {
