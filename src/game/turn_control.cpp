@@ -159,8 +159,8 @@ void TTurnControl::Redo() {
 
 void TTurnControl::Hint() {
     if (!CanHint()) return;
-    const TGridPoint hint = game_.Hint(strength_);
-    if (!game_.IsFree(hint)) return;
+    const THint hint = game_.PerfectHint(perfect_, strength_);
+    if (!game_.IsFree(hint.crossing)) return;
     listener_.Hinted(hint);
     listener_.CommandDone();
 }

@@ -29,8 +29,9 @@ class TTurnListener {
     virtual void Won(int32_t winner) = 0;
     // Moves taken back, newest first; the position before them is on the board.
     virtual void TakenBack(const std::vector<TGridPoint>& moves) = 0;
-    // The computer's choice for the person to move, drawn without touching the game's generator.
-    virtual void Hinted(TGridPoint hint) = 0;
+    // The hint for the person to move, drawn without touching the game's generator: a winning
+    // move when there is one, else the computer's usual choice.
+    virtual void Hinted(THint hint) = 0;
     // A press came while the computer is to move, and played nothing.
     virtual void PressRefused() = 0;
     // A person's command has done what it does.

@@ -46,7 +46,7 @@ class TBoardInput : public QObject {
     void Rehover();
     // Puts the cursor and the focus on the hint; returns whether the focus moving there says
     // the crossing.
-    bool Hinted(TGridPoint hint);
+    bool Hinted(THint hint);
     void HoverHint();
     // The last move's mark and the winning chain, as the options and the game stand.
     void ShowMarks();

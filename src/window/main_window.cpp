@@ -141,7 +141,7 @@ void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
     commands_.Enable(turns_);
 }
 
-void TMainWindow::Hinted(TGridPoint hint) {
+void TMainWindow::Hinted(THint hint) {
     narrator_.Hinted(hint, input_.Hinted(hint));
     input_.HoverHint();
     commands_.Enable(turns_);

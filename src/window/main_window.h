@@ -74,7 +74,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     void MoveShown() override;
     void Won(int32_t winner) override;
     void TakenBack(const std::vector<TGridPoint>& moves) override;
-    void Hinted(TGridPoint hint) override;
+    void Hinted(THint hint) override;
     void PressRefused() override;
     void CommandDone() override;
     void Closed() override;

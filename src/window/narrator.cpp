@@ -71,12 +71,12 @@ void TNarrator::TakenBack(const std::vector<TGridPoint>& moves, TGridPoint notic
     if (!turns_.Game().LastMove()) announcer_.Add(GameStartReachedNews());
 }
 
-void TNarrator::Hinted(TGridPoint hint, bool crossingHeard) {
+void TNarrator::Hinted(THint hint, bool crossingHeard) {
     hint_ = hint;
-    noticeAt_ = hint;
-    cursor_ = hint;
+    noticeAt_ = hint.crossing;
+    cursor_ = hint.crossing;
     Describe();
-    announcer_.Add(crossingHeard ? HintNews() : HintNotice(hint).trimmed());
+    announcer_.Add(crossingHeard ? HintNews(hint.winning) : HintNotice(hint).trimmed());
 }
 
 // What a command brought is told together, once the window takes input again: a move and the

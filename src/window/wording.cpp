@@ -394,12 +394,21 @@ QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t 
                                       : QStringLiteral(u"\u00e0 jouer");
 }
 
-QString HintNotice(TGridPoint hint) {
-    return QStringLiteral("Indice, %1. ").arg(Coordinates(hint));
+namespace {
+
+QString HintKind(bool winning) {
+    return winning ? QStringLiteral("Indice, coup gagnant")
+                   : QStringLiteral("Indice, aucun coup ne gagne");
 }
 
-QString HintNews() {
-    return QStringLiteral("Indice.");
+} // namespace
+
+QString HintNotice(THint hint) {
+    return QStringLiteral("%1, %2. ").arg(HintKind(hint.winning), Coordinates(hint.crossing));
+}
+
+QString HintNews(bool winning) {
+    return HintKind(winning) + u'.';
 }
 
 QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player) {

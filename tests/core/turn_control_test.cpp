@@ -51,7 +51,7 @@ struct TStandIn : TTurnListener {
     void TakenBack(const std::vector<TGridPoint>& moves) override {
         log.push_back("taken back " + std::to_string(moves.size()));
     }
-    void Hinted(TGridPoint hint) override { log.push_back("hint " + At(hint)); }
+    void Hinted(THint hint) override { log.push_back("hint " + At(hint.crossing)); }
     void PressRefused() override { log.push_back("refused"); }
     void CommandDone() override { log.push_back("done"); }
     void Closed() override { log.push_back("closed"); }

@@ -20,10 +20,12 @@ constexpr int MarkPenOverhang = 1;
 constexpr QMargins MarkMargins(MarkPenOverhang + 1, MarkPenOverhang + 1, MarkPenOverhang + 1,
                                MarkPenOverhang + 1);
 // The hint's mark: a ring of radius 9 around the crossing, 2 pixels thick, between the
-// crossing's link and the four dots around it; dark green, far from red and from blue.
+// crossing's link and the four dots around it; dark green and solid for a winning move, far from
+// red and from blue, and grey in dashes when no move wins, much lighter than the green.
 constexpr int HintRadius = 9;
 constexpr int HintPen = 2;
 const QColor HintColour(0, 150, 0);
+const QColor NoWinHintColour(160, 160, 160);
 // The pixels the ring covers, and one more.
 QRect HintArea(QPoint centre) {
     const int reach = HintRadius + HintPen;
@@ -140,10 +142,11 @@ void TBoardView::ShowKeyCursor(QPoint pixel) {
     Changed(KeyCursorMark() + MarkMargins);
 }
 
-void TBoardView::ShowHintMark(std::optional<QPoint> pixel) {
-    if (hintPixel_ == pixel) return;
+void TBoardView::ShowHintMark(std::optional<QPoint> pixel, bool winning) {
+    if (hintPixel_ == pixel && hintWinning_ == winning) return;
     if (hintPixel_) Changed(HintArea(*hintPixel_));
     hintPixel_ = pixel;
+    hintWinning_ = winning;
     if (hintPixel_) Changed(HintArea(*hintPixel_));
 }
 
@@ -188,7 +191,8 @@ void TBoardView::PaintMarks(QPainter& painter) const {
         painter.drawEllipse(*lastMovePixel_, LastMoveRadius, LastMoveRadius);
     }
     if (hintPixel_) {
-        painter.setPen(QPen(HintColour, HintPen));
+        painter.setPen(hintWinning_ ? QPen(HintColour, HintPen)
+                                    : QPen(NoWinHintColour, HintPen, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(*hintPixel_, HintRadius, HintRadius);
     }

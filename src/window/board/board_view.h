@@ -49,15 +49,18 @@ class TBoardView : public QWidget {
     // Where the keyboard cursor stands, in pixels; marked on the screen only.
     void ShowKeyCursor(QPoint pixel);
     std::optional<QPoint> KeyCursor() const { return keyCursorPixel_; }
-    // Where the hint stands, in pixels: a green ring around the crossing, apart from the
-    // keyboard cursor's square and seen beside either player's colour; on the screen only.
-    void ShowHintMark(std::optional<QPoint> pixel);
+    // Where the hint stands, in pixels, and whether it wins: a ring around the crossing, apart
+    // from the keyboard cursor's square and seen beside either player's colour, on the screen
+    // only. A winning move's ring is solid and green; a ring dashed and grey says that no move
+    // wins, apart by its dashes and its lightness for any eye.
+    void ShowHintMark(std::optional<QPoint> pixel, bool winning);
     // The last link placed, marked by a gold disc with a black rim on its middle; and the
     // winning chain, each of its links drawn again twice as wide in the winner's colour. On the
     // screen only; none hides them.
     void ShowLastMove(std::optional<QPoint> pixel);
     void ShowChain(const std::vector<TLine>& links, QColor colour);
     std::optional<QPoint> HintMark() const { return hintPixel_; }
+    bool HintWinning() const { return hintWinning_; }
 
     // Paints at once, on the screen, what has changed since the last paint.
     void RepaintChanged();
@@ -95,6 +98,7 @@ class TBoardView : public QWidget {
     std::optional<TLine> preview_;
     std::optional<QPoint> keyCursorPixel_;
     std::optional<QPoint> hintPixel_;
+    bool hintWinning_ = false;
     std::optional<QPoint> lastMovePixel_;
     std::vector<TLine> chain_;
     QColor chainColour_;
