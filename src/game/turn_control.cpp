@@ -77,8 +77,12 @@ void TTurnControl::PlayMove(TGridPoint point) {
         if (!game_.InProgress()) return;
         // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
         // as occupied and changes nothing.
+        const int32_t mover = game_.PlayerToMove();
+        const bool flagged = flagLosingMoves_ && !IsComputer(mover) && PerfectWinner() == mover;
         const TMoveOutcome outcome =
             game_.Play(point, [this, point] { listener_.LinkPlaced(game_.PlayerToMove(), point); });
+        if (flagged && outcome == TMoveOutcome::TurnPassed && PerfectWinner() != mover)
+            listener_.LosingMove(mover, point);
         ShowMove(outcome);
         if (outcome != TMoveOutcome::Won) {
             if (nested) return;
@@ -163,6 +167,10 @@ void TTurnControl::Hint() {
     if (!game_.IsFree(hint.crossing)) return;
     listener_.Hinted(hint);
     listener_.CommandDone();
+}
+
+int32_t TTurnControl::PerfectWinner() const {
+    return perfect_.Winner(game_.Board(), game_.Size(), game_.PlayerToMove());
 }
 
 void TTurnControl::Close() {

@@ -34,6 +34,9 @@ class TTurnListener {
     virtual void Hinted(THint hint) = 0;
     // A press came while the computer is to move, and played nothing.
     virtual void PressRefused() = 0;
+    // The person's move just placed turned a game that they would win with perfect play into
+    // one that they lose; told only while losing moves are flagged.
+    virtual void LosingMove(int32_t /*player*/, TGridPoint /*point*/) {}
     // A person's command has done what it does.
     virtual void CommandDone() = 0;
     // The window is closing: the game under way has ended without a winner.
@@ -78,6 +81,10 @@ class TTurnControl {
     // has one, else its usual move. Off, every move is the usual one. Read at each hand-off.
     void SetUnbeatable(bool unbeatable) { unbeatable_ = unbeatable; }
     bool Unbeatable() const { return unbeatable_; }
+    // Whether a person's move that lets a won game go is reported (TTurnListener::LosingMove).
+    void SetFlagLosingMoves(bool flag) { flagLosingMoves_ = flag; }
+    // The side that wins the game in progress with perfect play from here.
+    int32_t PerfectWinner() const;
 
     // A person's commands. Each does nothing while it cannot act.
     // A new game of the size, brought within 3 to 10; the computer opens if it plays player 1.
@@ -137,8 +144,10 @@ class TTurnControl {
     std::array<bool, 2> computer_{};
     int32_t strength_ = DefaultStrength;
     bool unbeatable_ = false;
-    // Keeps its analysis from one move to the next, so a game costs little more.
-    TPerfectChoice perfect_;
+    bool flagLosingMoves_ = false;
+    // Keeps its analysis from one move to the next, so a game costs little more; the analysis
+    // is a cache, which questions of who wins may bring up to date.
+    mutable TPerfectChoice perfect_;
     // Calls of PlayMove under way, the outermost one pumping events.
     int depth_ = 0;
     bool closing_ = false;

@@ -106,6 +106,7 @@ void TBoardInput::GameStarted() {
     hovered_.reset();
     hint_.reset();
     view_.ShowHintMark(std::nullopt, false);
+    view_.ShowLosingMark(std::nullopt, {});
     view_.DrawBoard(Game().Board(), Game().Size());
     ShowMarks();
     cursor_ = CentreCursor(Game().Size());
@@ -115,6 +116,7 @@ void TBoardInput::GameStarted() {
 void TBoardInput::LinkPlaced(int32_t player, TGridPoint point) {
     hint_.reset();
     view_.ShowHintMark(std::nullopt, false);
+    view_.ShowLosingMark(std::nullopt, {});
     view_.DrawLink(point, player);
     ShowMarks();
 }
@@ -123,6 +125,7 @@ void TBoardInput::LinkPlaced(int32_t player, TGridPoint point) {
 TGridPoint TBoardInput::TakenBack() {
     hint_.reset();
     view_.ShowHintMark(std::nullopt, false);
+    view_.ShowLosingMark(std::nullopt, {});
     view_.DrawBoard(Game().Board(), Game().Size());
     ShowMarks();
     std::optional<TGridPoint> rehovered;
@@ -149,6 +152,10 @@ bool TBoardInput::Hinted(THint hint) {
 
 void TBoardInput::HoverHint() {
     if (hint_) HoverByKey(*hint_);
+}
+
+void TBoardInput::LosingMove(TGridPoint point) {
+    view_.ShowLosingMark(ToPixel(point), LosingMoveNote());
 }
 
 void TBoardInput::ShowMarks() {

@@ -48,6 +48,8 @@ class TBoardInput : public QObject {
     // the crossing.
     bool Hinted(THint hint);
     void HoverHint();
+    // A person's move that let a won game go, marked until the position changes.
+    void LosingMove(TGridPoint point);
     // The last move's mark and the winning chain, as the options and the game stand.
     void ShowMarks();
     void SetOptions(TDisplayOptions options);

@@ -39,8 +39,9 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     lastMove_.setText(::LastMoveEntry());
     winningChain_.setText(::WinningChainEntry());
     unbeatable_.setText(::UnbeatableEntry());
-    for (QAction* entry : {&lastMove_, &winningChain_, &unbeatable_}) {
-        // The computer's entry apart from the marks'.
+    flagLosing_.setText(::FlagLosingMovesEntry());
+    for (QAction* entry : {&lastMove_, &winningChain_, &unbeatable_, &flagLosing_}) {
+        // The perfect play's entries apart from the marks'.
         if (entry == &unbeatable_) menu_.addSeparator();
         entry->setCheckable(true);
         menu_.addAction(entry);
@@ -48,7 +49,8 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     lastMove_.setChecked(options_.markLastMove);
     winningChain_.setChecked(options_.showWinningChain);
     unbeatable_.setChecked(options_.unbeatableComputer);
-    for (QAction* entry : {&lastMove_, &winningChain_, &unbeatable_})
+    flagLosing_.setChecked(options_.flagLosingMoves);
+    for (QAction* entry : {&lastMove_, &winningChain_, &unbeatable_, &flagLosing_})
         connect(entry, &QAction::toggled, this, &TCommands::OptionToggled);
     window_.installEventFilter(this);
 }
@@ -81,6 +83,7 @@ void TCommands::OptionToggled() {
     options_.markLastMove = lastMove_.isChecked();
     options_.showWinningChain = winningChain_.isChecked();
     options_.unbeatableComputer = unbeatable_.isChecked();
+    options_.flagLosingMoves = flagLosing_.isChecked();
     options_.Save();
     emit DisplayOptionsChanged(options_);
 }

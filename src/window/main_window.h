@@ -60,6 +60,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     QAction& LastMoveEntry() { return commands_.LastMoveEntry(); }
     QAction& WinningChainEntry() { return commands_.WinningChainEntry(); }
     QAction& UnbeatableEntry() { return commands_.UnbeatableEntry(); }
+    QAction& FlagLosingMovesEntry() { return commands_.FlagLosingMovesEntry(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +76,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     void Won(int32_t winner) override;
     void TakenBack(const std::vector<TGridPoint>& moves) override;
     void Hinted(THint hint) override;
+    void LosingMove(int32_t player, TGridPoint point) override;
     void PressRefused() override;
     void CommandDone() override;
     void Closed() override;

@@ -71,6 +71,10 @@ void TNarrator::TakenBack(const std::vector<TGridPoint>& moves, TGridPoint notic
     if (!turns_.Game().LastMove()) announcer_.Add(GameStartReachedNews());
 }
 
+void TNarrator::LosingMove() {
+    announcer_.Add(LosingMoveNote());
+}
+
 void TNarrator::Hinted(THint hint, bool crossingHeard) {
     hint_ = hint;
     noticeAt_ = hint.crossing;
@@ -162,7 +166,7 @@ void TNarrator::SayTurn() {
     QString news = TurnNews(game.Status(), game.PlayerToMove(), game.Moves().size(), game.Size());
     if (game.InProgress()) {
         const auto [red, blue] = Distances(game);
-        news += u' ' + DistancesNews(red, blue);
+        news += u' ' + DistancesNews(red, blue) + u' ' + PerfectWinnerNews(turns_.PerfectWinner());
     }
     announcer_.Announce(news);
 }

@@ -36,6 +36,8 @@ class TNarrator {
     // The cursor is already on the hint; when the focus moving there says its crossing, the
     // news says only that it is the hint.
     void Hinted(THint hint, bool crossingHeard = false);
+    // A person's move let a won game go.
+    void LosingMove();
     void CommandDone();
     void Closed();
 

@@ -111,6 +111,18 @@ QString UnbeatableEntry() {
     return QStringLiteral("Ordinateur imbattable");
 }
 
+QString FlagLosingMovesEntry() {
+    return QStringLiteral("Signaler les coups perdants");
+}
+
+QString PerfectWinnerNews(int32_t winner) {
+    return QStringLiteral("Avec un jeu parfait, %1 gagne.").arg(Colour(winner));
+}
+
+QString LosingMoveNote() {
+    return QStringLiteral(u"Coup perdant, la partie était gagnée avant ce coup.");
+}
+
 QString HintEntry() {
     return QStringLiteral("Indice");
 }

@@ -26,6 +26,12 @@ QString QuitEntry();
 QString LastMoveEntry();
 QString WinningChainEntry();
 QString UnbeatableEntry();
+QString FlagLosingMovesEntry();
+// Who wins with perfect play from here, after the T key's news: "Avec un jeu parfait, rouge
+// gagne.".
+QString PerfectWinnerNews(int32_t winner);
+// Said, and shown as the mark's tooltip, when a person's move lets a won game go.
+QString LosingMoveNote();
 // The winner message: "Le joueur 1 a gagné !".
 QString WinnerMessage(int32_t winner);
 

@@ -199,6 +199,7 @@ class TDisplayOptionsTest : public QObject {
         QVERIFY(next.WinningChainEntry().isChecked());
         QVERIFY(next.UnbeatableEntry().isChecked());
         QVERIFY(next.Turns().Unbeatable());
+        QVERIFY(!next.FlagLosingMovesEntry().isChecked());
         QVERIFY(!next.LastMoveEntry().isChecked());
         QCOMPARE(next.SizeEdit().Value(), 10);
         QSettings settings(QStringLiteral("trivonnes"), QStringLiteral("trivonnes"));

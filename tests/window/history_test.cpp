@@ -397,9 +397,10 @@ class THistoryTest : public QObject {
                              ? "|" + entry->shortcuts().constLast().toString()
                              : QString());
         }
-        QCOMPARE(texts, (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
-                                     QStringLiteral("Quitter"), LastMoveEntry(),
-                                     WinningChainEntry(), UnbeatableEntry()}));
+        QCOMPARE(texts,
+                 (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
+                              QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry(),
+                              UnbeatableEntry(), FlagLosingMovesEntry()}));
         QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q"}));
 
         const auto entriesOver = [&](QWidget& control) {

@@ -34,6 +34,14 @@ QRect HintArea(QPoint centre) {
 // The last move's mark: a disc of radius 4 with a 1-pixel rim, on the link's middle.
 constexpr int LastMoveRadius = 4;
 const QColor LastMoveColour(255, 200, 0);
+// The losing move's mark: a cross of two diagonals 2 pixels thick, 6 pixels each way from the
+// link's middle, over the last move's disc; black, seen on red, blue and gold.
+constexpr int LosingReach = 6;
+constexpr int LosingPen = 2;
+QRect LosingArea(QPoint centre) {
+    const int reach = LosingReach + LosingPen;
+    return {centre - QPoint(reach, reach), centre + QPoint(reach, reach)};
+}
 QRect LastMoveArea(QPoint centre) {
     const int reach = LastMoveRadius + 2;
     return {centre - QPoint(reach, reach), centre + QPoint(reach, reach)};
@@ -157,6 +165,14 @@ void TBoardView::ShowLastMove(std::optional<QPoint> pixel) {
     if (lastMovePixel_) Changed(LastMoveArea(*lastMovePixel_));
 }
 
+void TBoardView::ShowLosingMark(std::optional<QPoint> pixel, const QString& note) {
+    setToolTip(pixel ? note : QString());
+    if (losingPixel_ == pixel) return;
+    if (losingPixel_) Changed(LosingArea(*losingPixel_));
+    losingPixel_ = pixel;
+    if (losingPixel_) Changed(LosingArea(*losingPixel_));
+}
+
 void TBoardView::ShowChain(const std::vector<TLine>& links, QColor colour) {
     if (chain_ == links && chainColour_ == colour) return;
     for (const TLine& link : chain_) Changed(ChainArea(link));
@@ -189,6 +205,13 @@ void TBoardView::PaintMarks(QPainter& painter) const {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(LastMoveColour);
         painter.drawEllipse(*lastMovePixel_, LastMoveRadius, LastMoveRadius);
+    }
+    if (losingPixel_) {
+        painter.setPen(QPen(Qt::black, LosingPen));
+        const QPoint down(LosingReach, LosingReach);
+        const QPoint up(LosingReach, -LosingReach);
+        painter.drawLine(*losingPixel_ - down, *losingPixel_ + down);
+        painter.drawLine(*losingPixel_ - up, *losingPixel_ + up);
     }
     if (hintPixel_) {
         painter.setPen(hintWinning_ ? QPen(HintColour, HintPen)

@@ -59,6 +59,10 @@ class TBoardView : public QWidget {
     // screen only; none hides them.
     void ShowLastMove(std::optional<QPoint> pixel);
     void ShowChain(const std::vector<TLine>& links, QColor colour);
+    // A person's move that let a won game go: a black cross over the link's middle, with the
+    // note as the view's tooltip; on the screen only, none hides them.
+    void ShowLosingMark(std::optional<QPoint> pixel, const QString& note);
+    std::optional<QPoint> LosingMark() const { return losingPixel_; }
     std::optional<QPoint> HintMark() const { return hintPixel_; }
     bool HintWinning() const { return hintWinning_; }
 
@@ -100,6 +104,7 @@ class TBoardView : public QWidget {
     std::optional<QPoint> hintPixel_;
     bool hintWinning_ = false;
     std::optional<QPoint> lastMovePixel_;
+    std::optional<QPoint> losingPixel_;
     std::vector<TLine> chain_;
     QColor chainColour_;
     // What changed since the last paint.
