@@ -75,10 +75,11 @@ void TTurnControl::PlayMove(TGridPoint point) {
     const TRunGuard run(depth_, listener_);
     for (;;) {
         if (!game_.InProgress()) return;
-        // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
-        // as occupied and changes nothing.
+        // A person who wins here and, once the link stands, does not any more has let it go.
         const int32_t mover = game_.PlayerToMove();
         const bool flagged = flagLosingMoves_ && !IsComputer(mover) && PerfectWinner() == mover;
+        // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
+        // as occupied and changes nothing.
         const TMoveOutcome outcome =
             game_.Play(point, [this, point] { listener_.LinkPlaced(game_.PlayerToMove(), point); });
         if (flagged && outcome == TMoveOutcome::TurnPassed && PerfectWinner() != mover)
