@@ -61,7 +61,7 @@ TRingColours RingColours(const QImage& screen, QPoint centre) {
         for (int dy = -11; dy <= 11; ++dy) {
             const QColor colour = screen.pixelColor(centre + QPoint(dx, dy));
             if (colour == QColor(0, 150, 0)) ++counted.green;
-            if (colour == QColor(160, 160, 160)) ++counted.grey;
+            if (colour == QColor(96, 96, 96)) ++counted.grey;
         }
     return counted;
 }

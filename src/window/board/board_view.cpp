@@ -21,11 +21,12 @@ constexpr QMargins MarkMargins(MarkPenOverhang + 1, MarkPenOverhang + 1, MarkPen
                                MarkPenOverhang + 1);
 // The hint's mark: a ring of radius 9 around the crossing, 2 pixels thick, between the
 // crossing's link and the four dots around it; dark green and solid for a winning move, far from
-// red and from blue, and grey in dashes when no move wins, much lighter than the green.
+// red and from blue, and dark grey in dashes when no move wins, darker than the green and of no
+// hue, so that neither a colour-vision deficiency nor a grey print confuses the two.
 constexpr int HintRadius = 9;
 constexpr int HintPen = 2;
 const QColor HintColour(0, 150, 0);
-const QColor NoWinHintColour(160, 160, 160);
+const QColor NoWinHintColour(96, 96, 96);
 // The pixels the ring covers, and one more.
 QRect HintArea(QPoint centre) {
     const int reach = HintRadius + HintPen;

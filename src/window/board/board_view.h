@@ -52,7 +52,7 @@ class TBoardView : public QWidget {
     // Where the hint stands, in pixels, and whether it wins: a ring around the crossing, apart
     // from the keyboard cursor's square and seen beside either player's colour, on the screen
     // only. A winning move's ring is solid and green; a ring dashed and grey says that no move
-    // wins, apart by its dashes and its lightness for any eye.
+    // wins, apart by its dashes and its darkness for any eye.
     void ShowHintMark(std::optional<QPoint> pixel, bool winning);
     // The last link placed, marked by a gold disc with a black rim on its middle; and the
     // winning chain, each of its links drawn again twice as wide in the winner's colour. On the
