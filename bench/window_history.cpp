@@ -1,6 +1,7 @@
 // Times taking back, playing again and the hint in the window, at size 10 against the computer:
 // each is one call from its key's handler to the board view repainted, the median of many. The
-// hint is one computer move, so it is timed at several strengths.
+// hint is one computer move and an analysis of the position, so it is timed at several
+// strengths; and once after a take-back, where the analysis is built afresh.
 #include "computer/strength.h"
 #include "window/main_window.h"
 
@@ -59,5 +60,14 @@ int main(int argc, char* argv[]) {
         std::printf("  hint at strength %d: %.3f ms\n", strength,
                     MedianMs([&] { window.Turns().Hint(); }, [] {}));
     }
+    // The hint asked again after the moves taken back: a position with fewer links than the
+    // one last analysed, whose forests are packed anew.
+    std::printf("  hint after a take-back at strength %d: %.3f ms\n", MaxStrength,
+                MedianMs([&] { window.Turns().Hint(); },
+                         [&] {
+                             window.Turns().Redo();
+                             window.Turns().Hint();
+                             window.Turns().TakeBack();
+                         }));
     return 0;
 }

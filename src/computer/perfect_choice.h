@@ -17,6 +17,10 @@ class TPerfectChoice {
     // (-1, -1) when no crossing is free.
     TGridPoint Choose(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
                       uint32_t& randomState, TKernel kernel = FastestKernel());
+    // The side that wins the position with perfect play, from the analysis kept.
+    int32_t Winner(const TBoardGrid& board, int32_t size, int32_t player) {
+        return analyser_.Winner(board, size, player);
+    }
 
   private:
     TPositionAnalyser analyser_;

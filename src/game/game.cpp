@@ -57,6 +57,12 @@ TGridPoint TGame::Hint(int32_t strength) const {
     return ChooseMove(board_, size_, player_, strength, copy);
 }
 
+THint TGame::PerfectHint(TPerfectChoice& perfect, int32_t strength) const {
+    uint32_t copy = randomState_;
+    const TGridPoint crossing = perfect.Choose(board_, size_, player_, strength, copy);
+    return {crossing, perfect.Winner(board_, size_, player_) == player_};
+}
+
 std::optional<int32_t> TGame::Winner() const {
     if (status_ != TGameStatus::Won) return std::nullopt;
     return player_;

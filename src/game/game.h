@@ -14,6 +14,12 @@ class TPerfectChoice;
 
 enum class TGameStatus { NoGame, Playing, Won };
 
+// A move suggested to the player to move, and whether it wins with perfect play from there.
+struct THint {
+    TGridPoint crossing;
+    bool winning = false;
+};
+
 // One game at a time, refereed: the board and its size, the player to move, whether a game is
 // on or who won it, the moves played in order, and the generator that settles the computer's
 // ties. The generator runs on from one game to the next, so a run of games is one sequence.
@@ -73,6 +79,9 @@ class TGame {
                              TKernel kernel = FastestKernel());
     // The same choice drawn from a copy of the generator, which stays where it is.
     TGridPoint Hint(int32_t strength) const;
+    // The perfect computer's choice drawn from a copy of the generator: a winning move when the
+    // player to move has one, else the usual choice, as Hint gives it.
+    THint PerfectHint(TPerfectChoice& perfect, int32_t strength) const;
 
     const TBoardGrid& Board() const { return board_; }
     int32_t Size() const { return size_; }

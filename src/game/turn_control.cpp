@@ -75,10 +75,15 @@ void TTurnControl::PlayMove(TGridPoint point) {
     const TRunGuard run(depth_, listener_);
     for (;;) {
         if (!game_.InProgress()) return;
+        // A person who wins here and, once the link stands, does not any more has let it go.
+        const int32_t mover = game_.PlayerToMove();
+        const bool flagged = flagLosingMoves_ && !IsComputer(mover) && PerfectWinner() == mover;
         // A point off the current lattice, such as the choice (-1, -1) of a full board, counts
         // as occupied and changes nothing.
         const TMoveOutcome outcome =
             game_.Play(point, [this, point] { listener_.LinkPlaced(game_.PlayerToMove(), point); });
+        if (flagged && outcome == TMoveOutcome::TurnPassed && PerfectWinner() != mover)
+            listener_.LosingMove(mover, point);
         ShowMove(outcome);
         if (outcome != TMoveOutcome::Won) {
             if (nested) return;
@@ -87,7 +92,7 @@ void TTurnControl::PlayMove(TGridPoint point) {
         // The pump, or the winner message's loop, may have changed the player to move, the
         // computer's players or the game.
         if (!ComputerToMove() || !game_.InProgress()) return;
-        point = game_.ComputerChoice(strength_);
+        point = ComputerChoice();
     }
 }
 
@@ -103,7 +108,11 @@ void TTurnControl::ShowMove(TMoveOutcome outcome) {
 
 void TTurnControl::ComputerMove() {
     if (!game_.InProgress()) return;
-    PlayMove(game_.ComputerChoice(strength_));
+    PlayMove(ComputerChoice());
+}
+
+TGridPoint TTurnControl::ComputerChoice() {
+    return unbeatable_ ? game_.PerfectChoice(perfect_, strength_) : game_.ComputerChoice(strength_);
 }
 
 // Every move passes the turn but a winning one, so the positions before the last move have
@@ -155,10 +164,14 @@ void TTurnControl::Redo() {
 
 void TTurnControl::Hint() {
     if (!CanHint()) return;
-    const TGridPoint hint = game_.Hint(strength_);
-    if (!game_.IsFree(hint)) return;
+    const THint hint = game_.PerfectHint(perfect_, strength_);
+    if (!game_.IsFree(hint.crossing)) return;
     listener_.Hinted(hint);
     listener_.CommandDone();
+}
+
+int32_t TTurnControl::PerfectWinner() const {
+    return perfect_.Winner(game_.Board(), game_.Size(), game_.PlayerToMove());
 }
 
 void TTurnControl::Close() {

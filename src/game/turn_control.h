@@ -1,5 +1,6 @@
 #pragma once
 
+#include "computer/perfect_choice.h"
 #include "computer/strength.h"
 #include "game/game.h"
 #include "rules/board.h"
@@ -28,10 +29,14 @@ class TTurnListener {
     virtual void Won(int32_t winner) = 0;
     // Moves taken back, newest first; the position before them is on the board.
     virtual void TakenBack(const std::vector<TGridPoint>& moves) = 0;
-    // The computer's choice for the person to move, drawn without touching the game's generator.
-    virtual void Hinted(TGridPoint hint) = 0;
+    // The hint for the person to move, drawn without touching the game's generator: a winning
+    // move when there is one, else the computer's usual choice.
+    virtual void Hinted(THint hint) = 0;
     // A press came while the computer is to move, and played nothing.
     virtual void PressRefused() = 0;
+    // The person's move just placed turned a game that they would win with perfect play into
+    // one that they lose; told only while losing moves are flagged.
+    virtual void LosingMove(int32_t /*player*/, TGridPoint /*point*/) {}
     // A person's command has done what it does.
     virtual void CommandDone() = 0;
     // The window is closing: the game under way has ended without a winner.
@@ -72,6 +77,14 @@ class TTurnControl {
     // Whether the computer plays for both players: a game between computers.
     bool ComputerPlaysBoth() const { return IsComputer(RedPlayer) && IsComputer(BluePlayer); }
     int32_t Strength() const { return strength_; }
+    // Whether the computer plays as "Ordinateur imbattable": a winning move whenever its player
+    // has one, else its usual move. Off, every move is the usual one. Read at each hand-off.
+    void SetUnbeatable(bool unbeatable) { unbeatable_ = unbeatable; }
+    bool Unbeatable() const { return unbeatable_; }
+    // Whether a person's move that lets a won game go is reported (TTurnListener::LosingMove).
+    void SetFlagLosingMoves(bool flag) { flagLosingMoves_ = flag; }
+    // The side that wins the game in progress with perfect play from here.
+    int32_t PerfectWinner() const;
 
     // A person's commands. Each does nothing while it cannot act.
     // A new game of the size, brought within 3 to 10; the computer opens if it plays player 1.
@@ -115,6 +128,8 @@ class TTurnControl {
 
   private:
     void ComputerMove();
+    // The computer's move for the player to move, as it plays now.
+    TGridPoint ComputerChoice();
     // What follows a move, placed or not.
     void ShowMove(TMoveOutcome outcome);
     bool ComputerToMove() const { return IsComputer(game_.PlayerToMove()); }
@@ -128,6 +143,11 @@ class TTurnControl {
     TGame game_;
     std::array<bool, 2> computer_{};
     int32_t strength_ = DefaultStrength;
+    bool unbeatable_ = false;
+    bool flagLosingMoves_ = false;
+    // Keeps its analysis from one move to the next, so a game costs little more; the analysis
+    // is a cache, which questions of who wins may bring up to date.
+    mutable TPerfectChoice perfect_;
     // Calls of PlayMove under way, the outermost one pumping events.
     int depth_ = 0;
     bool closing_ = false;

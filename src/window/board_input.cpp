@@ -105,7 +105,8 @@ void TBoardInput::GameStarted() {
     // A crossing hovered on the previous board may lie outside this one.
     hovered_.reset();
     hint_.reset();
-    view_.ShowHintMark(std::nullopt);
+    view_.ShowHintMark(std::nullopt, false);
+    view_.ShowLosingMark(std::nullopt, {});
     view_.DrawBoard(Game().Board(), Game().Size());
     ShowMarks();
     cursor_ = CentreCursor(Game().Size());
@@ -114,7 +115,8 @@ void TBoardInput::GameStarted() {
 
 void TBoardInput::LinkPlaced(int32_t player, TGridPoint point) {
     hint_.reset();
-    view_.ShowHintMark(std::nullopt);
+    view_.ShowHintMark(std::nullopt, false);
+    view_.ShowLosingMark(std::nullopt, {});
     view_.DrawLink(point, player);
     ShowMarks();
 }
@@ -122,7 +124,8 @@ void TBoardInput::LinkPlaced(int32_t player, TGridPoint point) {
 // The position comes back whole, and the pointer hovers again where it rests, as it did there.
 TGridPoint TBoardInput::TakenBack() {
     hint_.reset();
-    view_.ShowHintMark(std::nullopt);
+    view_.ShowHintMark(std::nullopt, false);
+    view_.ShowLosingMark(std::nullopt, {});
     view_.DrawBoard(Game().Board(), Game().Size());
     ShowMarks();
     std::optional<TGridPoint> rehovered;
@@ -136,12 +139,12 @@ void TBoardInput::Rehover() {
 }
 
 // The board view takes the focus, so that Space or Enter plays the hint.
-bool TBoardInput::Hinted(TGridPoint hint) {
+bool TBoardInput::Hinted(THint hint) {
     // The cell's focus says the crossing unless the focus is there already.
-    const bool crossingHeard = !view_.hasFocus() || cursor_.at != hint;
-    cursor_ = CursorOn(hint);
-    hint_ = hint;
-    view_.ShowHintMark(ToPixel(hint));
+    const bool crossingHeard = !view_.hasFocus() || cursor_.at != hint.crossing;
+    cursor_ = CursorOn(hint.crossing);
+    hint_ = hint.crossing;
+    view_.ShowHintMark(ToPixel(hint.crossing), hint.winning);
     view_.setFocus(Qt::ShortcutFocusReason);
     PlaceKeyCursor();
     return crossingHeard;
@@ -149,6 +152,10 @@ bool TBoardInput::Hinted(TGridPoint hint) {
 
 void TBoardInput::HoverHint() {
     if (hint_) HoverByKey(*hint_);
+}
+
+void TBoardInput::LosingMove(TGridPoint point) {
+    view_.ShowLosingMark(ToPixel(point), LosingMoveNote());
 }
 
 void TBoardInput::ShowMarks() {

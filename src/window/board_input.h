@@ -46,8 +46,10 @@ class TBoardInput : public QObject {
     void Rehover();
     // Puts the cursor and the focus on the hint; returns whether the focus moving there says
     // the crossing.
-    bool Hinted(TGridPoint hint);
+    bool Hinted(THint hint);
     void HoverHint();
+    // A person's move that let a won game go, marked until the position changes.
+    void LosingMove(TGridPoint point);
     // The last move's mark and the winning chain, as the options and the game stand.
     void ShowMarks();
     void SetOptions(TDisplayOptions options);

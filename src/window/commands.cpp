@@ -34,18 +34,24 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     connect(&newGame_, &QAction::triggered, this, &TCommands::NewGame);
     connect(&quit_, &QAction::triggered, this, &TCommands::Quit);
 
-    // Off at first, so the board looks as it always has.
+    // Off at first, so the board looks and the computer plays as they always have.
     menu_.addSeparator();
     lastMove_.setText(::LastMoveEntry());
     winningChain_.setText(::WinningChainEntry());
-    for (QAction* entry : {&lastMove_, &winningChain_}) {
+    unbeatable_.setText(::UnbeatableEntry());
+    flagLosing_.setText(::FlagLosingMovesEntry());
+    for (QAction* entry : {&lastMove_, &winningChain_, &unbeatable_, &flagLosing_}) {
+        // The perfect play's entries apart from the marks'.
+        if (entry == &unbeatable_) menu_.addSeparator();
         entry->setCheckable(true);
         menu_.addAction(entry);
     }
     lastMove_.setChecked(options_.markLastMove);
     winningChain_.setChecked(options_.showWinningChain);
-    connect(&lastMove_, &QAction::toggled, this, &TCommands::OptionToggled);
-    connect(&winningChain_, &QAction::toggled, this, &TCommands::OptionToggled);
+    unbeatable_.setChecked(options_.unbeatableComputer);
+    flagLosing_.setChecked(options_.flagLosingMoves);
+    for (QAction* entry : {&lastMove_, &winningChain_, &unbeatable_, &flagLosing_})
+        connect(entry, &QAction::toggled, this, &TCommands::OptionToggled);
     window_.installEventFilter(this);
 }
 
@@ -76,6 +82,8 @@ TDisplayOptions TCommands::Options() const {
 void TCommands::OptionToggled() {
     options_.markLastMove = lastMove_.isChecked();
     options_.showWinningChain = winningChain_.isChecked();
+    options_.unbeatableComputer = unbeatable_.isChecked();
+    options_.flagLosingMoves = flagLosing_.isChecked();
     options_.Save();
     emit DisplayOptionsChanged(options_);
 }

@@ -10,7 +10,8 @@
 #include <QWidget>
 
 // The window's commands, each one action with its keys and its entry in the settings strip's
-// menu: take back, play again, the hint, a new game, quitting; then the two display options.
+// menu: take back, play again, the hint, a new game, quitting; then the options kept between
+// runs: the two display options, the unbeatable computer and the losing moves' note.
 // Turn control decides whether each may act, and the entry and the keys are greyed together
 // when it may not. A key of a greyed command that still reaches the window is its refusal:
 // taking back and playing again then say why they did nothing.
@@ -35,6 +36,8 @@ class TCommands : public QObject {
     QMenu& Menu() { return menu_; }
     QAction& LastMoveEntry() { return lastMove_; }
     QAction& WinningChainEntry() { return winningChain_; }
+    QAction& UnbeatableEntry() { return unbeatable_; }
+    QAction& FlagLosingMovesEntry() { return flagLosing_; }
 
   signals:
     void TakeBack();
@@ -68,4 +71,6 @@ class TCommands : public QObject {
     TDisplayOptions options_ = TDisplayOptions::Load();
     QAction lastMove_{&menu_};
     QAction winningChain_{&menu_};
+    QAction unbeatable_{&menu_};
+    QAction flagLosing_{&menu_};
 };

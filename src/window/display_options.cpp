@@ -20,9 +20,18 @@
 
 namespace {
 
-constexpr auto Section = QByteArrayView("display");
-constexpr auto LastMoveKey = QByteArrayView("markLastMove");
-constexpr auto WinningChainKey = QByteArrayView("showWinningChain");
+// Each option's section and key in the file, in the order of TKnown.
+struct TOptionKey {
+    QByteArrayView section;
+    QByteArrayView key;
+    bool TDisplayOptions::*option;
+};
+const std::array<TOptionKey, 4> OptionKeys{{
+    {"display", "markLastMove", &TDisplayOptions::markLastMove},
+    {"display", "showWinningChain", &TDisplayOptions::showWinningChain},
+    {"computer", "unbeatable", &TDisplayOptions::unbeatableComputer},
+    {"computer", "flagLosingMoves", &TDisplayOptions::flagLosingMoves},
+}};
 // Two short lines are all the file needs; a larger one is not read, so that a file from
 // elsewhere costs neither time nor memory.
 constexpr qint64 LargestFile = qint64{64} * 1024;
@@ -108,12 +117,12 @@ TFileText ReadFile(const QString& path) {
 }
 
 // The option's value in the file: "true" or "false" and nothing else; the default otherwise.
-bool OptionIn(const QByteArray& text, QByteArrayView key, const QString& path) {
-    const std::optional<QByteArray> value = IniValue(text, Section, key);
+bool OptionIn(const QByteArray& text, const TOptionKey& key, const QString& path) {
+    const std::optional<QByteArray> value = IniValue(text, key.section, key.key);
     if (!value) return false;
     if (*value == "true") return true;
     if (*value != "false")
-        Tell(SettingIgnored(path, QString::fromLatin1(key), QString::fromUtf8(*value)));
+        Tell(SettingIgnored(path, QString::fromLatin1(key.key), QString::fromUtf8(*value)));
     return false;
 }
 
@@ -140,14 +149,20 @@ TDisplayOptions TDisplayOptions::Load() {
         const QString path = SettingsPath(*folder);
         const TFileText read = ReadFile(path);
         if (read.text) {
-            options.markLastMove = OptionIn(*read.text, LastMoveKey, path);
-            options.showWinningChain = OptionIn(*read.text, WinningChainKey, path);
+            for (const TOptionKey& key : OptionKeys)
+                options.*key.option = OptionIn(*read.text, key, path);
         } else {
             Tell(SettingsIgnored(path, read.reason));
         }
     }
-    options.known_ = TKnown{options.markLastMove, options.showWinningChain};
+    options.known_ = options.Values();
     return options;
+}
+
+TDisplayOptions::TKnown TDisplayOptions::Values() const {
+    TKnown values{};
+    for (size_t i = 0; i < OptionKeys.size(); ++i) values.at(i) = this->*OptionKeys.at(i).option;
+    return values;
 }
 
 void TDisplayOptions::Save() {
@@ -156,7 +171,7 @@ void TDisplayOptions::Save() {
         if (!std::exchange(saveFailureTold_, true)) Tell(*failure);
         return;
     }
-    known_ = TKnown{markLastMove, showWinningChain};
+    known_ = Values();
 }
 
 std::optional<QString> TDisplayOptions::WriteChanges() const {
@@ -181,10 +196,11 @@ std::optional<QString> TDisplayOptions::WriteChanges() const {
     const auto value = [](bool on) {
         return on ? QByteArrayView("true") : QByteArrayView("false");
     };
-    if (!known_ || known_->markLastMove != markLastMove)
-        text = WithIniValue(text, Section, LastMoveKey, value(markLastMove));
-    if (!known_ || known_->showWinningChain != showWinningChain)
-        text = WithIniValue(text, Section, WinningChainKey, value(showWinningChain));
+    const TKnown values = Values();
+    for (size_t i = 0; i < OptionKeys.size(); ++i)
+        if (!known_ || known_->at(i) != values.at(i))
+            text = WithIniValue(text, OptionKeys.at(i).section, OptionKeys.at(i).key,
+                                value(values.at(i)));
     if (text == *read.text && exists) return std::nullopt;
 
     int error = 0;

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 
-// The two marks a player may turn on in the settings strip's menu, both off at first, and kept
-// between runs in "trivonnes/trivonnes.conf" of the user's configuration folder
-// ($XDG_CONFIG_HOME, else ~/.config), an INI file of the form QSettings writes. No other setting
-// is kept. The file is read as data from anyone: only a regular file of at most 64 KB, and of
-// it only the two keys, each "true" or "false"; anything else leaves the default, with one line
-// on the standard error saying why.
+// The options a player may turn on in the settings strip's menu: the two marks, the unbeatable
+// computer and the note of a losing move. All are off at first, and kept between runs in
+// "trivonnes/trivonnes.conf" of the user's configuration folder ($XDG_CONFIG_HOME, else
+// ~/.config), an INI file of the form QSettings writes. No other setting is kept. The file is
+// read as data from anyone: only a regular file of at most 64 KB, and of it only these keys, each
+// "true" or "false"; anything else leaves the default, with one line on the standard error
+// saying why.
 struct TDisplayOptions {
     bool markLastMove = false;
     bool showWinningChain = false;
+    // The computer plays a winning move whenever it has one.
+    bool unbeatableComputer = false;
+    // A person's move that lets a won game go is said so.
+    bool flagLosingMoves = false;
 
     static TDisplayOptions Load();
     // Writes the options changed since this copy was loaded or last saved, all of them for one
@@ -23,10 +29,9 @@ struct TDisplayOptions {
     // Nothing when the file holds the changes, else why it does not.
     std::optional<QString> WriteChanges() const;
 
-    struct TKnown {
-        bool markLastMove;
-        bool showWinningChain;
-    };
+    // The options as this copy last read or saved them, in the order of the file's keys.
+    using TKnown = std::array<bool, 4>;
+    TKnown Values() const;
     std::optional<TKnown> known_;
     bool saveFailureTold_ = false;
 };

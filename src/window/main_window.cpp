@@ -59,6 +59,8 @@ void TMainWindow::Connect() {
     for (const int32_t player : {RedPlayer, BluePlayer})
         turns_.SetComputer(player, strip_.ComputerBox(player).isChecked());
     turns_.SetStrength(strip_.StrengthSlider().value());
+    turns_.SetUnbeatable(commands_.Options().unbeatableComputer);
+    turns_.SetFlagLosingMoves(commands_.Options().flagLosingMoves);
     connect(&strip_, &TSettingsStrip::NewGameClicked, this, &TMainWindow::StartNewGame);
     connect(&strip_, &TSettingsStrip::ComputerBoxChanged, this,
             [this](int32_t player, bool ticked) { turns_.ComputerBoxChanged(player, ticked); });
@@ -75,6 +77,10 @@ void TMainWindow::Connect() {
     connect(&commands_, &TCommands::TakeBackRefused, this, [this] { narrator_.TakeBackRefused(); });
     connect(&commands_, &TCommands::RedoRefused, this, [this] { narrator_.RedoRefused(); });
     connect(&commands_, &TCommands::DisplayOptionsChanged, &input_, &TBoardInput::SetOptions);
+    connect(&commands_, &TCommands::DisplayOptionsChanged, this, [this](TDisplayOptions options) {
+        turns_.SetUnbeatable(options.unbeatableComputer);
+        turns_.SetFlagLosingMoves(options.flagLosingMoves);
+    });
 
     connect(&input_, &TBoardInput::Press, this,
             [this](std::optional<TGridPoint> crossing) { turns_.Press(crossing); });
@@ -138,10 +144,16 @@ void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
     commands_.Enable(turns_);
 }
 
-void TMainWindow::Hinted(TGridPoint hint) {
+void TMainWindow::Hinted(THint hint) {
     narrator_.Hinted(hint, input_.Hinted(hint));
     input_.HoverHint();
     commands_.Enable(turns_);
+}
+
+// Said after the move's own news, and marked at the link until the next move.
+void TMainWindow::LosingMove(int32_t /*player*/, TGridPoint point) {
+    narrator_.LosingMove();
+    input_.LosingMove(point);
 }
 
 void TMainWindow::PressRefused() {

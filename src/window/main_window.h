@@ -59,6 +59,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     QMenu& SettingsMenu() { return commands_.Menu(); }
     QAction& LastMoveEntry() { return commands_.LastMoveEntry(); }
     QAction& WinningChainEntry() { return commands_.WinningChainEntry(); }
+    QAction& UnbeatableEntry() { return commands_.UnbeatableEntry(); }
+    QAction& FlagLosingMovesEntry() { return commands_.FlagLosingMovesEntry(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,7 +75,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     void MoveShown() override;
     void Won(int32_t winner) override;
     void TakenBack(const std::vector<TGridPoint>& moves) override;
-    void Hinted(TGridPoint hint) override;
+    void Hinted(THint hint) override;
+    void LosingMove(int32_t player, TGridPoint point) override;
     void PressRefused() override;
     void CommandDone() override;
     void Closed() override;

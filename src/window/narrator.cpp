@@ -71,12 +71,16 @@ void TNarrator::TakenBack(const std::vector<TGridPoint>& moves, TGridPoint notic
     if (!turns_.Game().LastMove()) announcer_.Add(GameStartReachedNews());
 }
 
-void TNarrator::Hinted(TGridPoint hint, bool crossingHeard) {
+void TNarrator::LosingMove() {
+    announcer_.Add(LosingMoveNote());
+}
+
+void TNarrator::Hinted(THint hint, bool crossingHeard) {
     hint_ = hint;
-    noticeAt_ = hint;
-    cursor_ = hint;
+    noticeAt_ = hint.crossing;
+    cursor_ = hint.crossing;
     Describe();
-    announcer_.Add(crossingHeard ? HintNews() : HintNotice(hint).trimmed());
+    announcer_.Add(crossingHeard ? HintNews(hint.winning) : HintNotice(hint).trimmed());
 }
 
 // What a command brought is told together, once the window takes input again: a move and the
@@ -162,7 +166,7 @@ void TNarrator::SayTurn() {
     QString news = TurnNews(game.Status(), game.PlayerToMove(), game.Moves().size(), game.Size());
     if (game.InProgress()) {
         const auto [red, blue] = Distances(game);
-        news += u' ' + DistancesNews(red, blue);
+        news += u' ' + DistancesNews(red, blue) + u' ' + PerfectWinnerNews(turns_.PerfectWinner());
     }
     announcer_.Announce(news);
 }

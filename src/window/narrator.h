@@ -35,7 +35,9 @@ class TNarrator {
     void TakenBack(const std::vector<TGridPoint>& moves, TGridPoint noticeAt);
     // The cursor is already on the hint; when the focus moving there says its crossing, the
     // news says only that it is the hint.
-    void Hinted(TGridPoint hint, bool crossingHeard = false);
+    void Hinted(THint hint, bool crossingHeard = false);
+    // A person's move let a won game go.
+    void LosingMove();
     void CommandDone();
     void Closed();
 
@@ -84,7 +86,7 @@ class TNarrator {
     TGridPoint cursor_;
     // What the board's description says first: the hint, as the board input shows it until the
     // position changes; or the moves taken back, while the cursor stays where they were said.
-    std::optional<TGridPoint> hint_;
+    std::optional<THint> hint_;
     QString takenBackNotice_;
     TGridPoint noticeAt_{};
 };

@@ -107,6 +107,22 @@ QString WinningChainEntry() {
     return QStringLiteral(u"Montrer la cha\u00eene gagnante");
 }
 
+QString UnbeatableEntry() {
+    return QStringLiteral("Ordinateur imbattable");
+}
+
+QString FlagLosingMovesEntry() {
+    return QStringLiteral("Signaler les coups perdants");
+}
+
+QString PerfectWinnerNews(int32_t winner) {
+    return QStringLiteral("Avec un jeu parfait, %1 gagne.").arg(Colour(winner));
+}
+
+QString LosingMoveNote() {
+    return QStringLiteral(u"Coup perdant, la partie était gagnée avant ce coup.");
+}
+
 QString HintEntry() {
     return QStringLiteral("Indice");
 }
@@ -390,12 +406,21 @@ QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t 
                                       : QStringLiteral(u"\u00e0 jouer");
 }
 
-QString HintNotice(TGridPoint hint) {
-    return QStringLiteral("Indice, %1. ").arg(Coordinates(hint));
+namespace {
+
+QString HintKind(bool winning) {
+    return winning ? QStringLiteral("Indice, coup gagnant")
+                   : QStringLiteral("Indice, aucun coup ne gagne");
 }
 
-QString HintNews() {
-    return QStringLiteral("Indice.");
+} // namespace
+
+QString HintNotice(THint hint) {
+    return QStringLiteral("%1, %2. ").arg(HintKind(hint.winning), Coordinates(hint.crossing));
+}
+
+QString HintNews(bool winning) {
+    return HintKind(winning) + u'.';
 }
 
 QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player) {

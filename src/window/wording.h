@@ -25,6 +25,13 @@ QString HintEntry();
 QString QuitEntry();
 QString LastMoveEntry();
 QString WinningChainEntry();
+QString UnbeatableEntry();
+QString FlagLosingMovesEntry();
+// Who wins with perfect play from here, after the T key's news: "Avec un jeu parfait, rouge
+// gagne.".
+QString PerfectWinnerNews(int32_t winner);
+// Said, and shown as the mark's tooltip, when a person's move lets a won game go.
+QString LosingMoveNote();
 // The winner message: "Le joueur 1 a gagné !".
 QString WinnerMessage(int32_t winner);
 
@@ -120,11 +127,13 @@ QString DescribeBoard(const TBoardGrid& board, int32_t size, TGameStatus status,
 // the first game too, when the board says that none is in progress).
 QString PlayerLabelDescription(int32_t labelPlayer, TGameStatus status, int32_t player);
 
-// Said before the board view's description once a hint is shown, and announced:
-// "Indice, ligne 11, colonne 9. ".
-QString HintNotice(TGridPoint hint);
-// The hint announced where the focus already says its crossing: "Indice.".
-QString HintNews();
+// Said before the board view's description once a hint is shown, and announced, with whether
+// it wins: "Indice, coup gagnant, ligne 11, colonne 9. ", or "Indice, aucun coup ne gagne,
+// ligne 11, colonne 9. " for the usual choice when no move wins.
+QString HintNotice(THint hint);
+// The hint announced where the focus already says its crossing: "Indice, coup gagnant." or
+// "Indice, aucun coup ne gagne.".
+QString HintNews(bool winning);
 // Said before it once moves are taken back, and announced, the newest first, the oldest by the
 // player now to move: "Coup annulé, joueur 2, bleu, en ligne 4, colonne 6. ".
 QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player);

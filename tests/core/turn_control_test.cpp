@@ -1,5 +1,6 @@
 // Turn control on its own, with a stand-in for the window: a listener that logs what it is told
 // and an event pump that runs what a test queued for it, as the window's events would run.
+#include "computer/position_analysis.h"
 #include "computer/strength.h"
 #include "game/self_play.h"
 #include "game/turn_control.h"
@@ -51,7 +52,10 @@ struct TStandIn : TTurnListener {
     void TakenBack(const std::vector<TGridPoint>& moves) override {
         log.push_back("taken back " + std::to_string(moves.size()));
     }
-    void Hinted(TGridPoint hint) override { log.push_back("hint " + At(hint)); }
+    void Hinted(THint hint) override { log.push_back("hint " + At(hint.crossing)); }
+    void LosingMove(int32_t player, TGridPoint point) override {
+        log.push_back("losing " + std::to_string(player) + " " + At(point));
+    }
     void PressRefused() override { log.push_back("refused"); }
     void CommandDone() override { log.push_back("done"); }
     void Closed() override { log.push_back("closed"); }
@@ -289,3 +293,52 @@ TEST(TurnControl, CloseStopsTheChain) {
 }
 
 } // namespace
+
+// With losing moves flagged, a person's move that lets a won game go is reported once its link
+// stands and before it is shown; a move that keeps the win, or the loser's any move, is not. Not
+// flagged, nothing is reported. Who wins is asked of the same analysis the whole game long.
+TEST(TurnControl, LosingMovesOfAPerson) {
+    for (const bool flagged : {true, false}) {
+        TStandIn window;
+        window.turns.SetFlagLosingMoves(flagged);
+        window.PersonsGame(4);
+        // Each player plays its first winning move, by x then y, or its first free crossing when
+        // it has none, until one who wins has a move that loses, and plays it.
+        std::optional<TGridPoint> losing;
+        int32_t loser = 0;
+        while (!losing && window.turns.Game().InProgress()) {
+            const TGame& game = window.turns.Game();
+            const TPerfectPlay play = AnalysePosition(game.Board(), 4, game.PlayerToMove());
+            EXPECT_EQ(window.turns.PerfectWinner(), play.winner);
+            if (play.winner == game.PlayerToMove())
+                for (int32_t x = 1; x < 8 && !losing; ++x)
+                    for (int32_t y = 1; y < 8 && !losing; ++y)
+                        if (game.IsFree({x, y}) &&
+                            std::ranges::find(play.winningMoves, TGridPoint{x, y}) ==
+                                play.winningMoves.end())
+                            losing = TGridPoint{x, y};
+            if (losing) {
+                loser = game.PlayerToMove();
+                window.log.clear();
+                window.turns.Press(*losing);
+            } else {
+                // The loser plays its first free crossing.
+                TGridPoint next{-1, -1};
+                for (int32_t x = 7; x >= 1; --x)
+                    for (int32_t y = 7; y >= 1; --y)
+                        if (game.IsFree({x, y})) next = {x, y};
+                window.turns.Press(play.winningMoves.empty() ? next : play.winningMoves.front());
+                EXPECT_EQ(std::ranges::count_if(
+                              window.log,
+                              [](const std::string& line) { return line.starts_with("losing"); }),
+                          0);
+            }
+        }
+        ASSERT_TRUE(losing);
+        std::vector<std::string> expected{"link " + std::to_string(loser) + " " + At(*losing)};
+        if (flagged) expected.push_back("losing " + std::to_string(loser) + " " + At(*losing));
+        expected.insert(expected.end(), {"shown", "pump", "done"});
+        EXPECT_EQ(window.log, expected);
+        EXPECT_EQ(window.turns.PerfectWinner(), Opponent(loser));
+    }
+}

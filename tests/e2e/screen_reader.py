@@ -204,11 +204,12 @@ def run(process, name):
         fail(f'after the answer the label of player 1 says "{label1.get_description()}"')
 
     # Ctrl+Z takes both moves back and says which, the newest first, and that the game is at its
-    # start; H says where the hint is; Ctrl+Shift+Z plays both again, told as the moves were.
+    # start; H says where the hint is and whether it wins; Ctrl+Shift+Z plays both again, told as the moves were.
     key_and_news("ctrl+z", "both moves taken back to be told",
                  re.escape(f"Coups annulés, joueur 2, bleu, en {blue}, puis joueur 1, rouge, "
                            "en ligne 5, colonne 5. Début de partie."))
-    hint = key_and_news("h", "the hint to be told", r"Indice(, ligne \d+, colonne \d+)?\.")
+    hint = key_and_news("h", "the hint to be told",
+                        r"Indice, (coup gagnant|aucun coup ne gagne)(, ligne \d+, colonne \d+)?\.")
     print(f'screen_reader: heard "{hint.group(0)}"')
     key_and_news("ctrl+shift+z", "both moves played again to be told",
                  re.escape(f"Joueur 1, rouge, en ligne 5, colonne 5. Joueur 2, bleu, en {blue}."))

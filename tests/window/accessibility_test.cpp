@@ -408,7 +408,8 @@ class TAccessibilityTest : public QObject {
             {Qt::Key_D, QStringLiteral("Derniers coups, joueur 2, bleu, en ligne 4, colonne 6, "
                                        "puis joueur 1, rouge, en ligne 4, colonne 2.")},
             {Qt::Key_T, QStringLiteral(u"Au tour du joueur 1, rouge, 4 coups jou\u00e9s, taille 3. "
-                                       u"Rouge \u00e0 1 croisement de gagner, bleu \u00e0 3.")},
+                                       u"Rouge \u00e0 1 croisement de gagner, bleu \u00e0 3. "
+                                       u"Avec un jeu parfait, rouge gagne.")},
             {Qt::Key_L,
              QStringLiteral(
                  "Ligne 2, lien rouge vertical en colonne 2, lien bleu horizontal en colonne 6, le "

@@ -24,7 +24,7 @@ struct TQuietTurns : TTurnListener {
     void MoveShown() override {}
     void Won(int32_t) override {}
     void TakenBack(const std::vector<TGridPoint>&) override {}
-    void Hinted(TGridPoint) override {}
+    void Hinted(THint) override {}
     void PressRefused() override {}
     void CommandDone() override {}
     void Closed() override {}

@@ -192,14 +192,20 @@ class TDisplayOptionsTest : public QObject {
         {
             TMainWindow window;
             window.WinningChainEntry().setChecked(true);
+            window.UnbeatableEntry().setChecked(true);
             window.SizeEdit().setValue(5);
         }
         TMainWindow next;
         QVERIFY(next.WinningChainEntry().isChecked());
+        QVERIFY(next.UnbeatableEntry().isChecked());
+        QVERIFY(next.Turns().Unbeatable());
+        QVERIFY(!next.FlagLosingMovesEntry().isChecked());
         QVERIFY(!next.LastMoveEntry().isChecked());
         QCOMPARE(next.SizeEdit().Value(), 10);
         QSettings settings(QStringLiteral("trivonnes"), QStringLiteral("trivonnes"));
-        QCOMPARE(settings.allKeys(), (QStringList{QStringLiteral("display/markLastMove"),
+        QCOMPARE(settings.allKeys(), (QStringList{QStringLiteral("computer/flagLosingMoves"),
+                                                  QStringLiteral("computer/unbeatable"),
+                                                  QStringLiteral("display/markLastMove"),
                                                   QStringLiteral("display/showWinningChain")}));
         // Qt's test folder, not the user's configuration.
         QVERIFY2(settings.fileName().contains(QStringLiteral(".qttest")),

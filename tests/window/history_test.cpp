@@ -1,5 +1,7 @@
 // Taking a move back, playing it again and the hint, from their keys and the settings strip's
 // menu, in the window as a person uses it.
+#include "computer/perfect_choice.h"
+#include "computer/position_analysis.h"
 #include "computer/strength.h"
 #include "game_fixture.h"
 #include "offscreen_main.h"
@@ -46,6 +48,23 @@ const QKeyCombination TakeBackKey(Qt::CTRL | Qt::Key_Z);
 const QKeyCombination RedoKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 const QKeyCombination OtherRedoKey(Qt::CTRL | Qt::Key_Y);
 const QKeyCombination HintKey(Qt::Key_H);
+
+// The pixels of the hint's ring around the crossing's pixel in each of its two colours: green
+// for a winning move, grey for none.
+struct TRingColours {
+    int green = 0;
+    int grey = 0;
+};
+TRingColours RingColours(const QImage& screen, QPoint centre) {
+    TRingColours counted;
+    for (int dx = -11; dx <= 11; ++dx)
+        for (int dy = -11; dy <= 11; ++dy) {
+            const QColor colour = screen.pixelColor(centre + QPoint(dx, dy));
+            if (colour == QColor(0, 150, 0)) ++counted.green;
+            if (colour == QColor(96, 96, 96)) ++counted.grey;
+        }
+    return counted;
+}
 
 QImage Drawing(const TBoardGrid& board, int32_t size) {
     QImage picture(474, 415, QImage::Format_RGB32);
@@ -277,8 +296,11 @@ class THistoryTest : public QObject {
             window->StrengthSlider().setValue(1500);
             window->StartNewGame();
         }
-        TGame copy = hinted.window.Game();
-        const TGridPoint expected = copy.ComputerChoice(1500);
+        // Player 1 wins from the start: the hint is the unbeatable computer's winning move.
+        TPerfectChoice perfect;
+        const THint expectedHint = hinted.window.Game().PerfectHint(perfect, 1500);
+        QVERIFY(expectedHint.winning);
+        const TGridPoint expected = expectedHint.crossing;
         const uint32_t random = hinted.window.Game().RandomState();
 
         hinted.window.StrengthSlider().setFocus();
@@ -291,14 +313,15 @@ class THistoryTest : public QObject {
         QVERIFY(hinted.window.Game().Moves().empty());
         QCOMPARE(hinted.window.StrengthSlider().value(), 1500);
         const QString description = hinted.window.BoardView().accessibleDescription();
-        QVERIFY2(description.startsWith(
-                     QStringLiteral("Indice, ligne %1, colonne %2. Au tour du joueur 1")
-                         .arg(expected.y + 1)
-                         .arg(expected.x + 1)),
-                 qPrintable(description));
+        QVERIFY2(
+            description.startsWith(
+                QStringLiteral("Indice, coup gagnant, ligne %1, colonne %2. Au tour du joueur 1")
+                    .arg(expected.y + 1)
+                    .arg(expected.x + 1)),
+            qPrintable(description));
         // The focus moving to the hint's cell says its crossing, and the news only the hint.
         QCOMPARE(hinted.window.findChild<QWidget*>(QStringLiteral("Announcer"))->accessibleName(),
-                 QStringLiteral("Indice."));
+                 QStringLiteral("Indice, coup gagnant."));
 
         hinted.Press(Qt::Key_Space);
         plain.window.Turns().PlayMove(expected);
@@ -376,7 +399,8 @@ class THistoryTest : public QObject {
         }
         QCOMPARE(texts,
                  (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
-                              QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry()}));
+                              QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry(),
+                              UnbeatableEntry(), FlagLosingMovesEntry()}));
         QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q"}));
 
         const auto entriesOver = [&](QWidget& control) {
@@ -501,11 +525,32 @@ class THistoryTest : public QObject {
         game.Hover(*hint == TGridPoint{1, 1} ? TGridPoint{3, 3} : TGridPoint{1, 1});
         QCOMPARE(game.window.BoardView().HintMark(), mark);
         const QImage screen = game.window.BoardView().grab().toImage();
+        // Red wins from the start: the ring is the winning move's, solid green.
         QCOMPARE(screen.pixelColor(mark + QPoint(9, 0)), QColor(0, 150, 0));
         QCOMPARE(screen.pixelColor(mark - QPoint(0, 9)), QColor(0, 150, 0));
+        const TRingColours solid = RingColours(screen, mark);
+        QCOMPARE(solid.grey, 0);
+        QVERIFY2(solid.green >= 90, qPrintable(QString::number(solid.green)));
         QVERIFY(game.window.BoardPicture() == Drawing(game.window.Game().Board(), 4));
         game.Click(*hint);
         QCOMPARE(game.window.BoardView().HintMark(), std::nullopt);
+
+        // Blue, after red's winning move, has none: the ring is the usual choice's, grey in
+        // dashes, on a crossing that does not win.
+        game.Press(HintKey);
+        const std::optional<TGridPoint> usual = game.window.Hint();
+        QVERIFY(usual);
+        QVERIFY(!game.window.BoardView().HintWinning());
+        const TPerfectPlay play =
+            AnalysePosition(game.window.Game().Board(), 4, game.window.Game().PlayerToMove());
+        QCOMPARE(play.winner, RedPlayer);
+        TGame copy = game.window.Game();
+        QCOMPARE(*usual, copy.ComputerChoice(DefaultStrength));
+        const TRingColours dashed =
+            RingColours(game.window.BoardView().grab().toImage(), ToPixel(*usual));
+        QCOMPARE(dashed.green, 0);
+        // Its dashes leave gaps: about two thirds of a solid ring's pixels.
+        QVERIFY2(dashed.grey > 40 && dashed.grey < 85, qPrintable(QString::number(dashed.grey)));
     }
 
     // The hint is told, described and ringed for as long as its position stands: a move of the
@@ -518,7 +563,8 @@ class THistoryTest : public QObject {
         const std::optional<TGridPoint> hint = game.window.Hint();
         QVERIFY(hint);
         const auto described = [&] {
-            return game.window.BoardView().accessibleDescription().startsWith(HintNotice(*hint));
+            return game.window.BoardView().accessibleDescription().startsWith(
+                HintNotice({*hint, true}));
         };
         QVERIFY(described());
         game.Keys({hint->x > 2 ? Qt::Key_Left : Qt::Key_Right});

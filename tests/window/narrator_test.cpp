@@ -37,7 +37,7 @@ struct TNarratedGame : TTurnListener {
     void TakenBack(const std::vector<TGridPoint>& moves) override {
         narrator.TakenBack(moves, cursor);
     }
-    void Hinted(TGridPoint hint) override { narrator.Hinted(hint); }
+    void Hinted(THint hint) override { narrator.Hinted(hint); }
     void PressRefused() override { narrator.PressRefused(); }
     void CommandDone() override { narrator.CommandDone(); }
     void Closed() override { narrator.Closed(); }

@@ -644,7 +644,9 @@ class TStorm : public QObject {
                 .arg(hint->y);
         // A hint or the moves taken back come first, then how the game stands.
         QString told = window.BoardView().accessibleDescription();
-        const QString notice = window.Hint() ? HintNotice(*window.Hint()) : QString();
+        const QString notice = window.Hint()
+                                   ? HintNotice({*window.Hint(), window.BoardView().HintWinning()})
+                                   : QString();
         if (!notice.isEmpty() && told.startsWith(notice))
             told.remove(0, notice.size());
         else if (told.startsWith(QStringLiteral(u"Coup annul\u00e9, ")) ||

@@ -20,10 +20,13 @@ constexpr int MarkPenOverhang = 1;
 constexpr QMargins MarkMargins(MarkPenOverhang + 1, MarkPenOverhang + 1, MarkPenOverhang + 1,
                                MarkPenOverhang + 1);
 // The hint's mark: a ring of radius 9 around the crossing, 2 pixels thick, between the
-// crossing's link and the four dots around it; dark green, far from red and from blue.
+// crossing's link and the four dots around it; dark green and solid for a winning move, far from
+// red and from blue, and dark grey in dashes when no move wins, darker than the green and of no
+// hue, so that neither a colour-vision deficiency nor a grey print confuses the two.
 constexpr int HintRadius = 9;
 constexpr int HintPen = 2;
 const QColor HintColour(0, 150, 0);
+const QColor NoWinHintColour(96, 96, 96);
 // The pixels the ring covers, and one more.
 QRect HintArea(QPoint centre) {
     const int reach = HintRadius + HintPen;
@@ -32,6 +35,14 @@ QRect HintArea(QPoint centre) {
 // The last move's mark: a disc of radius 4 with a 1-pixel rim, on the link's middle.
 constexpr int LastMoveRadius = 4;
 const QColor LastMoveColour(255, 200, 0);
+// The losing move's mark: a cross of two diagonals 2 pixels thick, 6 pixels each way from the
+// link's middle, over the last move's disc; black, seen on red, blue and gold.
+constexpr int LosingReach = 6;
+constexpr int LosingPen = 2;
+QRect LosingArea(QPoint centre) {
+    const int reach = LosingReach + LosingPen;
+    return {centre - QPoint(reach, reach), centre + QPoint(reach, reach)};
+}
 QRect LastMoveArea(QPoint centre) {
     const int reach = LastMoveRadius + 2;
     return {centre - QPoint(reach, reach), centre + QPoint(reach, reach)};
@@ -140,10 +151,11 @@ void TBoardView::ShowKeyCursor(QPoint pixel) {
     Changed(KeyCursorMark() + MarkMargins);
 }
 
-void TBoardView::ShowHintMark(std::optional<QPoint> pixel) {
-    if (hintPixel_ == pixel) return;
+void TBoardView::ShowHintMark(std::optional<QPoint> pixel, bool winning) {
+    if (hintPixel_ == pixel && hintWinning_ == winning) return;
     if (hintPixel_) Changed(HintArea(*hintPixel_));
     hintPixel_ = pixel;
+    hintWinning_ = winning;
     if (hintPixel_) Changed(HintArea(*hintPixel_));
 }
 
@@ -152,6 +164,14 @@ void TBoardView::ShowLastMove(std::optional<QPoint> pixel) {
     if (lastMovePixel_) Changed(LastMoveArea(*lastMovePixel_));
     lastMovePixel_ = pixel;
     if (lastMovePixel_) Changed(LastMoveArea(*lastMovePixel_));
+}
+
+void TBoardView::ShowLosingMark(std::optional<QPoint> pixel, const QString& note) {
+    setToolTip(pixel ? note : QString());
+    if (losingPixel_ == pixel) return;
+    if (losingPixel_) Changed(LosingArea(*losingPixel_));
+    losingPixel_ = pixel;
+    if (losingPixel_) Changed(LosingArea(*losingPixel_));
 }
 
 void TBoardView::ShowChain(const std::vector<TLine>& links, QColor colour) {
@@ -187,8 +207,16 @@ void TBoardView::PaintMarks(QPainter& painter) const {
         painter.setBrush(LastMoveColour);
         painter.drawEllipse(*lastMovePixel_, LastMoveRadius, LastMoveRadius);
     }
+    if (losingPixel_) {
+        painter.setPen(QPen(Qt::black, LosingPen));
+        const QPoint down(LosingReach, LosingReach);
+        const QPoint up(LosingReach, -LosingReach);
+        painter.drawLine(*losingPixel_ - down, *losingPixel_ + down);
+        painter.drawLine(*losingPixel_ - up, *losingPixel_ + up);
+    }
     if (hintPixel_) {
-        painter.setPen(QPen(HintColour, HintPen));
+        painter.setPen(hintWinning_ ? QPen(HintColour, HintPen)
+                                    : QPen(NoWinHintColour, HintPen, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(*hintPixel_, HintRadius, HintRadius);
     }

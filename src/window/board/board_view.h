@@ -49,15 +49,22 @@ class TBoardView : public QWidget {
     // Where the keyboard cursor stands, in pixels; marked on the screen only.
     void ShowKeyCursor(QPoint pixel);
     std::optional<QPoint> KeyCursor() const { return keyCursorPixel_; }
-    // Where the hint stands, in pixels: a green ring around the crossing, apart from the
-    // keyboard cursor's square and seen beside either player's colour; on the screen only.
-    void ShowHintMark(std::optional<QPoint> pixel);
+    // Where the hint stands, in pixels, and whether it wins: a ring around the crossing, apart
+    // from the keyboard cursor's square and seen beside either player's colour, on the screen
+    // only. A winning move's ring is solid and green; a ring dashed and grey says that no move
+    // wins, apart by its dashes and its darkness for any eye.
+    void ShowHintMark(std::optional<QPoint> pixel, bool winning);
     // The last link placed, marked by a gold disc with a black rim on its middle; and the
     // winning chain, each of its links drawn again twice as wide in the winner's colour. On the
     // screen only; none hides them.
     void ShowLastMove(std::optional<QPoint> pixel);
     void ShowChain(const std::vector<TLine>& links, QColor colour);
+    // A person's move that let a won game go: a black cross over the link's middle, with the
+    // note as the view's tooltip; on the screen only, none hides them.
+    void ShowLosingMark(std::optional<QPoint> pixel, const QString& note);
+    std::optional<QPoint> LosingMark() const { return losingPixel_; }
     std::optional<QPoint> HintMark() const { return hintPixel_; }
+    bool HintWinning() const { return hintWinning_; }
 
     // Paints at once, on the screen, what has changed since the last paint.
     void RepaintChanged();
@@ -95,7 +102,9 @@ class TBoardView : public QWidget {
     std::optional<TLine> preview_;
     std::optional<QPoint> keyCursorPixel_;
     std::optional<QPoint> hintPixel_;
+    bool hintWinning_ = false;
     std::optional<QPoint> lastMovePixel_;
+    std::optional<QPoint> losingPixel_;
     std::vector<TLine> chain_;
     QColor chainColour_;
     // What changed since the last paint.
