@@ -84,7 +84,7 @@ void TCommands::OptionToggled() {
     options_.showWinningChain = winningChain_.isChecked();
     options_.unbeatableComputer = unbeatable_.isChecked();
     options_.flagLosingMoves = flagLosing_.isChecked();
-    options_.Save();
+    if (options_.Save()) emit SaveFailed();
     emit DisplayOptionsChanged(options_);
 }
 

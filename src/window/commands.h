@@ -49,6 +49,8 @@ class TCommands : public QObject {
     void TakeBackRefused();
     void RedoRefused();
     void DisplayOptionsChanged(TDisplayOptions options);
+    // The first change of an entry that could not be kept for the next run.
+    void SaveFailed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

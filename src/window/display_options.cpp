@@ -165,13 +165,15 @@ TDisplayOptions::TKnown TDisplayOptions::Values() const {
     return values;
 }
 
-void TDisplayOptions::Save() {
+bool TDisplayOptions::Save() {
     if (const std::optional<QString> failure = WriteChanges()) {
         // Said once: a player who toggles again is not told again.
-        if (!std::exchange(saveFailureTold_, true)) Tell(*failure);
-        return;
+        if (std::exchange(saveFailureTold_, true)) return false;
+        Tell(*failure);
+        return true;
     }
     known_ = Values();
+    return false;
 }
 
 std::optional<QString> TDisplayOptions::WriteChanges() const {

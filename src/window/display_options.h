@@ -22,8 +22,9 @@ struct TDisplayOptions {
     static TDisplayOptions Load();
     // Writes the options changed since this copy was loaded or last saved, all of them for one
     // that was not loaded, into the file as it stands now: another copy of the game keeps what
-    // it saved meanwhile. The first save of this copy that fails says so on the standard error.
-    void Save();
+    // it saved meanwhile. The first save of this copy that fails says so on the standard error,
+    // and returns true, so that the window can tell the player too; later ones stay quiet.
+    bool Save();
 
   private:
     // Nothing when the file holds the changes, else why it does not.

@@ -8,6 +8,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QToolTip>
+
+namespace {
+// How long the window shows that a choice could not be kept.
+constexpr int SettingNotKeptShownMs = 8000;
+} // namespace
 
 // Before any game the board holds the initial position of the largest size and the picture is
 // white; nothing is drawn until the first new game.
@@ -76,6 +82,11 @@ void TMainWindow::Connect() {
     connect(&commands_, &TCommands::Quit, this, &QWidget::close);
     connect(&commands_, &TCommands::TakeBackRefused, this, [this] { narrator_.TakeBackRefused(); });
     connect(&commands_, &TCommands::RedoRefused, this, [this] { narrator_.RedoRefused(); });
+    connect(&commands_, &TCommands::SaveFailed, this, [this] {
+        narrator_.SettingNotKept();
+        QToolTip::showText(strip_.mapToGlobal(QPoint(0, strip_.height())), SettingNotKeptNews(),
+                           &strip_, {}, SettingNotKeptShownMs);
+    });
     connect(&commands_, &TCommands::DisplayOptionsChanged, &input_, &TBoardInput::SetOptions);
     connect(&commands_, &TCommands::DisplayOptionsChanged, this, [this](TDisplayOptions options) {
         turns_.SetUnbeatable(options.unbeatableComputer);

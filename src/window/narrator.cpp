@@ -132,6 +132,10 @@ void TNarrator::RedoRefused() {
     if (!turns_.Running()) announcer_.Announce(NothingToRedoNews());
 }
 
+void TNarrator::SettingNotKept() {
+    announcer_.Announce(SettingNotKeptNews());
+}
+
 void TNarrator::Retell(TBoardKey key) {
     switch (key) {
     case TBoardKey::LastMoves:

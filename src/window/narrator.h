@@ -56,6 +56,8 @@ class TNarrator {
     // nothing is said, the move's own news being on its way.
     void TakeBackRefused();
     void RedoRefused();
+    // A menu entry's choice could not be kept for the next run.
+    void SettingNotKept();
 
     // The board's own keys, to hear again what went by or was never said: the last moves, the
     // turn and the game's state, what stands on the cursor's row or column, and the keys.

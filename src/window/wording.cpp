@@ -484,6 +484,11 @@ QString NothingToRedoNews() {
     return QStringLiteral(u"Rien \u00e0 rejouer.");
 }
 
+QString SettingNotKeptNews() {
+    return QStringLiteral(
+        u"R\u00e9glage non enregistr\u00e9, il ne vaudra que jusqu'\u00e0 la fermeture du jeu.");
+}
+
 QString GameStartReachedNews() {
     return QStringLiteral(u"D\u00e9but de partie.");
 }

@@ -159,6 +159,9 @@ QString ComputerToMoveNews();
 QString NothingToTakeBackNews();
 QString NothingToRedoNews();
 QString GameStartReachedNews();
+// A menu entry's choice that could not be kept for the next run, told in the window (the
+// standard error has the file and the reason).
+QString SettingNotKeptNews();
 
 // What the board's own keys say. The last moves, newest first, each player's last link: "Derniers
 // coups, joueur 2, bleu, en ligne 4, colonne 6, puis joueur 1, rouge, en ligne 4, colonne 4.",

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
+#include <QToolTip>
 #include <functional>
 #include <sys/stat.h>
 
@@ -372,6 +373,31 @@ class TDisplayOptionsTest : public QObject {
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains(QStringLiteral("lien")), qPrintable(lines.first()));
         QVERIFY(!QFile::exists(target));
+        QFile::remove(SettingsFile());
+    }
+
+    // In the window, the first change that could not be kept is told where the player sees it
+    // and to assistive tools; the entry acts for the run all the same.
+    void failedSaveToldInTheWindow() {
+        WriteSettings("[display]\nmarkLastMove=false\n");
+        QVERIFY(QFile::setPermissions(SettingsFile(), QFile::ReadOwner));
+        TWindowGame game;
+        game.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&game.window));
+        const QStringList lines = StandardError([&] { game.window.LastMoveEntry().trigger(); });
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(game.window.LastMoveEntry().isChecked());
+        QCOMPARE(Heard(game.window), SettingNotKeptNews());
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), SettingNotKeptNews());
+        // Told once: the next change says nothing more.
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        game.window.findChild<TAnnouncer*>()->Announce(QString());
+        QVERIFY(StandardError([&] { game.window.LastMoveEntry().trigger(); }).isEmpty());
+        QVERIFY(!QToolTip::isVisible());
+        QCOMPARE(Heard(game.window), QString());
+        QFile::setPermissions(SettingsFile(), QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(SettingsFile());
     }
 
