@@ -6,12 +6,17 @@
 
 TGridPoint ChooseMove(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
                       uint32_t& randomState, TKernel kernel) {
+    const TMoveDrops drops = MoveDrops(board, size, player, strength, kernel);
+    return ChooseFromDrops(board, size, player, drops.mover, drops.opponent, randomState);
+}
+
+TMoveDrops MoveDrops(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
+                     TKernel kernel) {
     TBoardGrid moverPotential;
     TBoardGrid opponentPotential;
-    TBoardGrid moverDrops;
-    TBoardGrid opponentDrops;
     RelaxBothFields(board, size, player, strength, moverPotential, opponentPotential, kernel);
-    ComputeDrops(moverPotential, size, player, moverDrops);
-    ComputeDrops(opponentPotential, size, Opponent(player), opponentDrops);
-    return ChooseFromDrops(board, size, player, moverDrops, opponentDrops, randomState);
+    TMoveDrops drops;
+    ComputeDrops(moverPotential, size, player, drops.mover);
+    ComputeDrops(opponentPotential, size, Opponent(player), drops.opponent);
+    return drops;
 }

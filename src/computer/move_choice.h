@@ -10,3 +10,12 @@
 // crossing is free. Every kernel makes the same choice.
 TGridPoint ChooseMove(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
                       uint32_t& randomState, TKernel kernel = FastestKernel());
+
+// The drops that the choice scans (ChooseFromDrops): the mover's and its opponent's, from both
+// fields relaxed together.
+struct TMoveDrops {
+    TBoardGrid mover;
+    TBoardGrid opponent;
+};
+TMoveDrops MoveDrops(const TBoardGrid& board, int32_t size, int32_t player, int32_t strength,
+                     TKernel kernel = FastestKernel());

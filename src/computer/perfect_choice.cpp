@@ -1,23 +1,16 @@
 #include "computer/perfect_choice.h"
 
-#include "computer/drops.h"
+#include "computer/move_choice.h"
 #include "computer/move_scan.h"
-#include "computer/wavefront/both_fields.h"
 
 #include <algorithm>
 
 TGridPoint TPerfectChoice::Choose(const TBoardGrid& board, int32_t size, int32_t player,
                                   int32_t strength, uint32_t& randomState, TKernel kernel) {
-    TBoardGrid moverPotential;
-    TBoardGrid opponentPotential;
-    TBoardGrid moverDrops;
-    TBoardGrid opponentDrops;
-    RelaxBothFields(board, size, player, strength, moverPotential, opponentPotential, kernel);
-    ComputeDrops(moverPotential, size, player, moverDrops);
-    ComputeDrops(opponentPotential, size, Opponent(player), opponentDrops);
+    const TMoveDrops drops = MoveDrops(board, size, player, strength, kernel);
     uint32_t usualDraws = randomState;
     const TGridPoint usual =
-        ChooseFromDrops(board, size, player, moverDrops, opponentDrops, usualDraws);
+        ChooseFromDrops(board, size, player, drops.mover, drops.opponent, usualDraws);
 
     const TPerfectPlay play = analyser_.Analyse(board, size, player);
     const std::vector<TGridPoint>& wins = play.winningMoves;
@@ -31,5 +24,5 @@ TGridPoint TPerfectChoice::Choose(const TBoardGrid& board, int32_t size, int32_t
         for (int32_t y = 1; y < 2 * size; ++y)
             if (IsCrossing({x, y}) && Cell(board, x, y) == Free) Cell(winsOnly, x, y) = Blocked;
     for (const TGridPoint w : wins) Cell(winsOnly, w) = Free;
-    return ChooseFromDrops(winsOnly, size, player, moverDrops, opponentDrops, randomState);
+    return ChooseFromDrops(winsOnly, size, player, drops.mover, drops.opponent, randomState);
 }
