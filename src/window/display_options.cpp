@@ -41,7 +41,7 @@ void Tell(const QString& text) {
                stderr);
 }
 
-// The user's configuration folder, as the XDG base directory specification gives it (in Qt's
+// The user's configuration folder, as the XDG base directory rules give it (in Qt's
 // test folder under the home folder in test mode), and the folder that must exist already for
 // it to be made: HOME itself is never made, so that without HOME and XDG_CONFIG_HOME nothing is
 // written at the root of the file system. Relative paths are not honoured.
@@ -127,7 +127,7 @@ bool OptionIn(const QByteArray& text, const TOptionKey& key, const QString& path
 }
 
 // Makes the folders of the path that are missing below the one that must exist, for the user
-// alone as the XDG specification asks.
+// alone, as the XDG base directory rules ask.
 bool MakeFolders(const TFolder& folder, const QString& path, int& error) {
     const QString below = path.mid(folder.existing.size());
     QString made = folder.existing;
