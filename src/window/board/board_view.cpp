@@ -20,7 +20,19 @@ constexpr int MarkReach = 6;
 constexpr int MarkPen = 2;
 // How far the mark's outline reaches beyond its square's corners: half its pen.
 int MarkPenOverhang(const TBoardScale& scale) {
-    return (scale.Length(MarkPen) + 1) / 2;
+    return scale.Length(MarkPen) / 2;
+}
+// The outline of the square, pen pixels thick, half of them outside it: with an odd pen the
+// middle one on the square's edge, where the raster engine would draw it a pixel off to the
+// right and below; with an even one as the raster engine draws it.
+void DrawSquareOutline(QPainter& painter, QRect square, int pen) {
+    const int out = pen / 2;
+    const QRect outer = square.adjusted(-out, -out, out, out);
+    const int inside = outer.height() - 2 * pen;
+    painter.fillRect(outer.left(), outer.top(), outer.width(), pen, Qt::black);
+    painter.fillRect(outer.left(), outer.bottom() - pen + 1, outer.width(), pen, Qt::black);
+    painter.fillRect(outer.left(), outer.top() + pen, pen, inside, Qt::black);
+    painter.fillRect(outer.right() - pen + 1, outer.top() + pen, pen, inside, Qt::black);
 }
 // The pixels around a mark's square that its pen covers, and one more.
 QMargins MarkMargins(const TBoardScale& scale) {
@@ -249,9 +261,7 @@ void TBoardView::PaintMarks(QPainter& painter) const {
         painter.drawEllipse(ToView(scale_, *hintPixel_), length(HintRadius), length(HintRadius));
     }
     if (!hasFocus() || !keyCursorPixel_) return;
-    painter.setPen(QPen(Qt::black, length(MarkPen), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(KeyCursorMark());
+    DrawSquareOutline(painter, KeyCursorMark(), length(MarkPen));
 }
 
 void TBoardView::mouseMoveEvent(QMouseEvent* event) {

@@ -152,6 +152,143 @@ class TEnlargedBoardTest : public QObject {
         QVERIFY(picture.copy(0, 0, 474, 23) == white);
         QVERIFY(picture.copy(0, 23, 474, 1) != white.copy(0, 0, 474, 1));
     }
+
+    // The view repaints only what changed, and at the scale too the screen then holds what a
+    // whole paint shows: the picture, the preview, the marks and the keyboard cursor's, over
+    // moves, keys, the hint, a take-back, the focus, and the entry turned off and on again.
+    void screenHoldsAWholePaint() {
+        TWindowGame game;
+        TMainWindow& window = game.window;
+        window.LastMoveEntry().setChecked(true);
+        window.WinningChainEntry().setChecked(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            const QRect area(window.BoardView().mapTo(&window, QPoint()),
+                             window.BoardView().size());
+            return window.screen()
+                ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto hover = [&](TGridPoint crossing) { game.MovePointer(Middle(window, crossing)); };
+        const auto click = [&](TGridPoint crossing) {
+            hover(crossing);
+            PressAt(window, Middle(window, crossing));
+        };
+        const auto toggle = [&] { window.EnlargeBoardEntry().toggle(); };
+        StartEnlarged(game, 5, RedPlayer);
+        window.BoardView().setFocus();
+        QTRY_VERIFY(window.BoardView().hasFocus());
+        const std::vector<std::function<void()>> steps{
+            [&] {
+                hover({3, 3});
+            },
+            [&] {
+                click({3, 3});
+            },
+            [&] {
+                hover({4, 4});
+            },
+            [&] {
+                game.Keys({Qt::Key_Right, Qt::Key_Down});
+            },
+            [&] { game.Keys({Qt::Key_Space}); },
+            [&] {
+                window.Turns().Hint();
+                QVERIFY(window.BoardView().HintMark());
+            },
+            [&] {
+                game.MovePointer({0, 0});
+            },
+            [&] {
+                game.Keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Left});
+            },
+            [&] { window.Turns().TakeBack(); },
+            [&] {
+                hover({7, 7});
+            },
+            toggle,
+            [&] {
+                hover({5, 5});
+            },
+            toggle,
+            [&] { window.NewGameButton().setFocus(); },
+            [&] {
+                click({7, 7});
+            },
+            [&] { window.BoardView().setFocus(); },
+            [&] { game.PlayRedToTheBrinkOfAWin(); },
+            [&] {
+                window.SizeEdit().setValue(3);
+                window.StartNewGame();
+            },
+            [&] {
+                game.PlayRedToTheBrinkOfAWin();
+                click({1, 5});
+            },
+        };
+        QCOMPARE(onScreen(), Screen(window));
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            steps[i]();
+            QVERIFY2(onScreen() == Screen(window), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(game.messages.size(), 1);
+        // The winning chain is drawn at the scale: wide beside the link on (1, 3).
+        QCOMPARE(onScreen().pixel(Middle(window, {1, 3}) + QPoint(6, 0)), Colour(RedPlayer));
+    }
+
+    // Turned off, the board is the picture as it always was, and the pointer maps as before;
+    // turned on before any game, nothing is drawn yet.
+    void offAgainIsTheBoardAsItIs() {
+        TWindowGame before;
+        before.window.EnlargeBoardEntry().setChecked(true);
+        QVERIFY(before.window.BoardView().Picture().isNull());
+        before.MovePointer({237, 207});
+        QVERIFY(!before.window.Hovered());
+
+        TWindowGame game;
+        StartEnlarged(game, 4, RedPlayer);
+        game.window.Turns().PlayMove({3, 3});
+        game.window.EnlargeBoardEntry().setChecked(false);
+        QCOMPARE(game.window.BoardView().Scale(), TBoardScale{});
+        QImage drawn(game.window.BoardPicture().size(), QImage::Format_RGB32);
+        DrawBoardPicture(drawn, game.window.Game().Board(), 4);
+        QVERIFY(drawn == game.window.BoardPicture());
+        game.Hover({5, 5});
+        QCOMPARE(game.window.Hovered(), std::optional<TGridPoint>({5, 5}));
+        QCOMPARE(Screen(game.window).pixel(ToPixel({5, 5})), Black);
+    }
+
+    // Kept between runs, off at first; a window started with it draws its first game enlarged.
+    void keptBetweenRuns() {
+        {
+            TMainWindow window;
+            QCOMPARE(window.EnlargeBoardEntry().text(), QStringLiteral("Agrandir le plateau"));
+            QVERIFY(window.EnlargeBoardEntry().isCheckable());
+            QVERIFY(!window.EnlargeBoardEntry().isChecked());
+            window.EnlargeBoardEntry().setChecked(true);
+        }
+        QVERIFY(TDisplayOptions::Load().enlargeBoard);
+        TWindowGame next;
+        QVERIFY(next.window.EnlargeBoardEntry().isChecked());
+        next.StartHumanGame(3);
+        QCOMPARE(next.window.BoardView().Scale(), (TBoardScale{6, 57, 27}));
+    }
+
+    // Assistive tools find each crossing's cell where it is drawn.
+    void cellsWhereTheyAreDrawn() {
+        TWindowGame game;
+        StartEnlarged(game, 3, RedPlayer);
+        QAccessibleInterface* board =
+            QAccessible::queryAccessibleInterface(&game.window.BoardView());
+        QAccessibleInterface* cell = board->tableInterface()->cellAt(3, 3);
+        const QPoint middle = game.window.BoardView().mapToGlobal(QPoint(237, 207));
+        QCOMPARE(cell->rect().center(), middle);
+        QCOMPARE(cell->rect().width(), 43);
+        QCOMPARE(board->childAt(middle.x() + 25, middle.y() - 25), cell);
+    }
 };
 
 OFFSCREEN_TEST_MAIN(TEnlargedBoardTest)
