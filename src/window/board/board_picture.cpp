@@ -26,7 +26,7 @@ void FillDisc(QPainter& painter, QPoint centre, int32_t reach, const QColor& col
 
 // A link in the player's colour between the two dots it joins, along a row or a column: as wide
 // as a dot, with round ends on the dots.
-QRect DrawLink(QPainter& painter, const TBoardScale& scale, TGridPoint crossing, int32_t player) {
+QRect DrawLink(QPainter& painter, TBoardScale scale, TGridPoint crossing, int32_t player) {
     const auto [first, second] = LinkEnds(crossing, player);
     const QPoint from = ToView(scale, ToPixel(first));
     const QPoint to = ToView(scale, ToPixel(second));
@@ -43,8 +43,7 @@ QRect DrawLink(QPainter& painter, const TBoardScale& scale, TGridPoint crossing,
 
 } // namespace
 
-void DrawBoardPicture(QImage& picture, const TBoardGrid& board, int32_t size,
-                      const TBoardScale& scale) {
+void DrawBoardPicture(QImage& picture, const TBoardGrid& board, int32_t size, TBoardScale scale) {
     QPainter painter(&picture);
     painter.fillRect(picture.rect(), Qt::white);
     const int32_t reach = scale.Reach(DotWidth);
@@ -68,8 +67,7 @@ void DrawBoardPicture(QImage& picture, const TBoardGrid& board, int32_t size,
         for (int32_t j = 0; j < size; ++j) drawLink({2 * i + 1, 2 * j + 1});
 }
 
-QRect DrawLinkPicture(QImage& picture, TGridPoint crossing, int32_t player,
-                      const TBoardScale& scale) {
+QRect DrawLinkPicture(QImage& picture, TGridPoint crossing, int32_t player, TBoardScale scale) {
     QPainter painter(&picture);
     return DrawLink(painter, scale, crossing, player);
 }

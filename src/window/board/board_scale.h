@@ -14,7 +14,7 @@ struct TBoardScale {
     int32_t left = 0;
     int32_t top = 0;
 
-    bool operator==(const TBoardScale&) const = default;
+    friend bool operator==(TBoardScale, TBoardScale) = default;
 
     // The view's column and row of the board's own; exact for the pixels of lattice points.
     int32_t ViewX(int32_t x) const { return left + Scaled(x); }

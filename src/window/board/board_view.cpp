@@ -19,7 +19,7 @@ namespace {
 constexpr int MarkReach = 6;
 constexpr int MarkPen = 2;
 // How far the mark's outline reaches beyond its square's corners: half its pen.
-int MarkPenOverhang(const TBoardScale& scale) {
+int MarkPenOverhang(TBoardScale scale) {
     return scale.Length(MarkPen) / 2;
 }
 // The outline of the square, pen pixels thick, half of them outside it: with an odd pen the
@@ -35,7 +35,7 @@ void DrawSquareOutline(QPainter& painter, QRect square, int pen) {
     painter.fillRect(outer.right() - pen + 1, outer.top() + pen, pen, inside, Qt::black);
 }
 // The pixels around a mark's square that its pen covers, and one more.
-QMargins MarkMargins(const TBoardScale& scale) {
+QMargins MarkMargins(TBoardScale scale) {
     const int margin = MarkPenOverhang(scale) + 1;
     return {margin, margin, margin, margin};
 }
@@ -51,7 +51,7 @@ QRect Around(QPoint centre, int reach) {
     return {centre - QPoint(reach, reach), centre + QPoint(reach, reach)};
 }
 // The pixels the ring covers, and one more.
-QRect HintArea(const TBoardScale& scale, QPoint pixel) {
+QRect HintArea(TBoardScale scale, QPoint pixel) {
     return Around(ToView(scale, pixel), scale.Length(HintRadius) + scale.Length(HintPen));
 }
 // The last move's mark: a disc of radius 4 with a 1-pixel rim, on the link's middle.
@@ -62,16 +62,16 @@ const QColor LastMoveColour(255, 200, 0);
 // link's middle, over the last move's disc; black, seen on red, blue and gold.
 constexpr int LosingReach = 6;
 constexpr int LosingPen = 2;
-QRect LosingArea(const TBoardScale& scale, QPoint pixel) {
+QRect LosingArea(TBoardScale scale, QPoint pixel) {
     return Around(ToView(scale, pixel), scale.Length(LosingReach) + scale.Length(LosingPen));
 }
-QRect LastMoveArea(const TBoardScale& scale, QPoint pixel) {
+QRect LastMoveArea(TBoardScale scale, QPoint pixel) {
     return Around(ToView(scale, pixel),
                   scale.Length(LastMoveRadius) + scale.Length(LastMoveRim) + 1);
 }
 // The winning chain's links, 6 pixels wide with round ends.
 constexpr int ChainPen = 6;
-QRect ChainArea(const TBoardScale& scale, TBoardView::TLine link) {
+QRect ChainArea(TBoardScale scale, TBoardView::TLine link) {
     const int reach = (scale.Length(ChainPen) + 1) / 2 + 1;
     return QRect(ToView(scale, link.first), ToView(scale, link.second))
         .normalized()
@@ -81,7 +81,7 @@ QRect ChainArea(const TBoardScale& scale, TBoardView::TLine link) {
 constexpr int PreviewWidth = 1;
 
 // The preview's pixels: a line along a row or a column, centred on it.
-QRect PreviewLine(const TBoardScale& scale, TBoardView::TLine line) {
+QRect PreviewLine(TBoardScale scale, TBoardView::TLine line) {
     const int reach = scale.Reach(PreviewWidth);
     return QRect(ToView(scale, line.first), ToView(scale, line.second))
         .normalized()
@@ -90,12 +90,12 @@ QRect PreviewLine(const TBoardScale& scale, TBoardView::TLine line) {
 
 // The line as the pixels it covers: so it lies on the same pixels of the view, at any scale of
 // the screen, as on the board's picture shown unscaled.
-void DrawPreview(QPainter& painter, const TBoardScale& scale, TBoardView::TLine line) {
+void DrawPreview(QPainter& painter, TBoardScale scale, TBoardView::TLine line) {
     painter.fillRect(PreviewLine(scale, line), Qt::black);
 }
 
 // The preview's pixels, and one more around them.
-QRect LineArea(const TBoardScale& scale, TBoardView::TLine line) {
+QRect LineArea(TBoardScale scale, TBoardView::TLine line) {
     return PreviewLine(scale, line).adjusted(-1, -1, 1, 1);
 }
 
