@@ -50,7 +50,7 @@ class TBoardView : public QWidget {
     QImage Picture() const;
 
     // The preview of the link a press would place, along a row or a column: black, 1 pixel,
-    // solid, and at a larger scale as many as scale it, odd. None hides it.
+    // solid; 3 pixels from twice as large on, 5 from 4 times. None hides it.
     void ShowPreview(const std::optional<TLine>& preview);
     // Where the keyboard cursor stands, in pixels; marked on the screen only.
     void ShowKeyCursor(QPoint pixel);

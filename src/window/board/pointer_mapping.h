@@ -2,9 +2,9 @@
 
 #include "rules/board.h"
 
-// The crossing under the pointer at pixel (X, Y) of the board view: X/40 and Y/40, their sum and
-// difference each rounded to a 64-bit significand (nearest, ties to even), then the sum and the
-// difference rounded to integers a and b (ties to even), giving (a - b, a + b).
+// The crossing under the pointer at pixel (X, Y) of the board's own picture: X/40 and Y/40, their
+// sum and difference each rounded to a 64-bit significand (nearest, ties to even), then the sum and
+// the difference rounded to integers a and b (ties to even), giving (a - b, a + b).
 TGridPoint PointerToCrossing(int32_t X, int32_t Y);
 
 // The same for a pointer at (X, Y) of the board drawn halves / 2 times as large, halves from 2
