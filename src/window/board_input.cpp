@@ -2,7 +2,7 @@
 
 #include "rules/link_geometry.h"
 #include "window/board/board_picture.h"
-#include "window/board/pointer_mapping.h"
+#include "window/board/board_scale.h"
 #include "window/style.h"
 #include "window/wording.h"
 
@@ -20,13 +20,13 @@ TBoardInput::TBoardInput(const TTurnControl& turns, TBoardView& view, TDisplayOp
 
 void TBoardInput::PointerMoved(QPoint pixel) {
     lastPointer_ = pixel;
-    Hover(PointerToCrossing(pixel.x(), pixel.y()));
+    Hover(view_.Scale().CrossingAt(pixel.x(), pixel.y()));
 }
 
 // A key's crossing is hovered as the pointer resting on it would be, and then counts as where
 // the pointer last rested.
 void TBoardInput::HoverByKey(TGridPoint crossing) {
-    lastPointer_ = ToPixel(crossing);
+    lastPointer_ = ToView(view_.Scale(), ToPixel(crossing));
     Hover(crossing);
 }
 
@@ -57,7 +57,7 @@ void TBoardInput::PointerLeft() {
 // press still plays where it lands.
 void TBoardInput::Pressed(std::optional<QPoint> pixel) {
     if (!hovered_ && pixel && !turns_.ComputerPlaysNext() && Game().InProgress() &&
-        Game().IsFree(PointerToCrossing(pixel->x(), pixel->y())))
+        Game().IsFree(view_.Scale().CrossingAt(pixel->x(), pixel->y())))
         PointerMoved(*pixel);
     emit Press(hovered_);
 }
@@ -107,7 +107,7 @@ void TBoardInput::GameStarted() {
     hint_.reset();
     view_.ShowHintMark(std::nullopt, false);
     view_.ShowLosingMark(std::nullopt, {});
-    view_.DrawBoard(Game().Board(), Game().Size());
+    DrawBoard();
     ShowMarks();
     cursor_ = CentreCursor(Game().Size());
     PlaceKeyCursor();
@@ -126,10 +126,10 @@ TGridPoint TBoardInput::TakenBack() {
     hint_.reset();
     view_.ShowHintMark(std::nullopt, false);
     view_.ShowLosingMark(std::nullopt, {});
-    view_.DrawBoard(Game().Board(), Game().Size());
+    DrawBoard();
     ShowMarks();
     std::optional<TGridPoint> rehovered;
-    if (lastPointer_) rehovered = PointerToCrossing(lastPointer_->x(), lastPointer_->y());
+    if (lastPointer_) rehovered = view_.Scale().CrossingAt(lastPointer_->x(), lastPointer_->y());
     return rehovered && Game().IsFree(*rehovered) ? *rehovered : cursor_.at;
 }
 
@@ -174,8 +174,29 @@ void TBoardInput::ShowMarks() {
 
 void TBoardInput::SetOptions(TDisplayOptions options) {
     options_ = options;
+    // The board drawn again at its new scale, where a board is shown; what the pointer hovered
+    // lies elsewhere then, and it hovers again where it next moves.
+    if (const TBoardScale scale = BoardScale(); scale != view_.Scale()) {
+        hovered_.reset();
+        lastPointer_.reset();
+        view_.ShowPreview(std::nullopt);
+        if (Game().Status() == TGameStatus::NoGame)
+            view_.SetScale(scale);
+        else
+            DrawBoard();
+    }
     ShowMarks();
     view_.RepaintChanged();
+}
+
+TBoardScale TBoardInput::BoardScale() const {
+    return options_.enlargeBoard ? FittingScale(Game().Size(), view_.width(), view_.height())
+                                 : TBoardScale{};
+}
+
+void TBoardInput::DrawBoard() {
+    view_.SetScale(BoardScale());
+    view_.DrawBoard(Game().Board(), Game().Size());
 }
 
 void TBoardInput::PlaceKeyCursor() {

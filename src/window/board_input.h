@@ -67,6 +67,11 @@ class TBoardInput : public QObject {
 
   private:
     const TGame& Game() const { return turns_.Game(); }
+    // The board as large as the view allows, with the option on; as it is, without. The view
+    // draws at the scale last pushed, and the pointer is mapped through it.
+    TBoardScale BoardScale() const;
+    // The whole board drawn again, at that scale.
+    void DrawBoard();
     // Hovers the crossing if the player to move could place a link there, and previews it.
     void Hover(TGridPoint crossing);
     void HoverByKey(TGridPoint crossing);
@@ -80,6 +85,7 @@ class TBoardInput : public QObject {
     std::optional<TGridPoint> hovered_;
     TKeyboardCursor cursor_ = CentreCursor(MaxBoardSize);
     std::optional<TGridPoint> hint_;
-    // Where the pointer, or a key, last hovered, in pixels: hovered again after a take-back.
+    // Where the pointer, or a key, last hovered, in the view's pixels: hovered again after a
+    // take-back.
     std::optional<QPoint> lastPointer_;
 };

@@ -52,6 +52,14 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     flagLosing_.setChecked(options_.flagLosingMoves);
     for (QAction* entry : {&lastMove_, &winningChain_, &unbeatable_, &flagLosing_})
         connect(entry, &QAction::toggled, this, &TCommands::OptionToggled);
+
+    // The board's size on the screen, apart; off at first, so the board stays as it always was.
+    menu_.addSeparator();
+    enlarge_.setText(::EnlargeBoardEntry());
+    enlarge_.setCheckable(true);
+    menu_.addAction(&enlarge_);
+    enlarge_.setChecked(options_.enlargeBoard);
+    connect(&enlarge_, &QAction::toggled, this, &TCommands::OptionToggled);
     window_.installEventFilter(this);
 }
 
@@ -84,6 +92,7 @@ void TCommands::OptionToggled() {
     options_.showWinningChain = winningChain_.isChecked();
     options_.unbeatableComputer = unbeatable_.isChecked();
     options_.flagLosingMoves = flagLosing_.isChecked();
+    options_.enlargeBoard = enlarge_.isChecked();
     if (options_.Save()) emit SaveFailed();
     emit DisplayOptionsChanged(options_);
 }

@@ -26,11 +26,12 @@ struct TOptionKey {
     QByteArrayView key;
     bool TDisplayOptions::*option;
 };
-const std::array<TOptionKey, 4> OptionKeys{{
+const std::array<TOptionKey, 5> OptionKeys{{
     {"display", "markLastMove", &TDisplayOptions::markLastMove},
     {"display", "showWinningChain", &TDisplayOptions::showWinningChain},
     {"computer", "unbeatable", &TDisplayOptions::unbeatableComputer},
     {"computer", "flagLosingMoves", &TDisplayOptions::flagLosingMoves},
+    {"display", "enlargeBoard", &TDisplayOptions::enlargeBoard},
 }};
 // Two short lines are all the file needs; a larger one is not read, so that a file from
 // elsewhere costs neither time nor memory.

@@ -5,8 +5,9 @@
 #include <optional>
 
 // The options a player may turn on in the settings strip's menu: the two marks, the unbeatable
-// computer and the note of a losing move. All are off at first, and kept between runs in
-// "trivonnes/trivonnes.conf" of the user's configuration folder ($XDG_CONFIG_HOME, else
+// computer, the note of a losing move and the board as large as the view allows. All are off at
+// first, and kept between runs in "trivonnes/trivonnes.conf" of the user's configuration folder
+// ($XDG_CONFIG_HOME, else
 // ~/.config), an INI file of the form QSettings writes. No other setting is kept. The file is
 // read as data from anyone: only a regular file of at most 64 KB, and of it only these keys, each
 // "true" or "false"; anything else leaves the default, with one line on the standard error
@@ -18,6 +19,9 @@ struct TDisplayOptions {
     bool unbeatableComputer = false;
     // A person's move that lets a won game go is said so.
     bool flagLosingMoves = false;
+
+    // The board drawn as large as its view allows.
+    bool enlargeBoard = false;
 
     static TDisplayOptions Load();
     // Writes the options changed since this copy was loaded or last saved, all of them for one
@@ -31,7 +35,7 @@ struct TDisplayOptions {
     std::optional<QString> WriteChanges() const;
 
     // The options as this copy last read or saved them, in the order of the file's keys.
-    using TKnown = std::array<bool, 4>;
+    using TKnown = std::array<bool, 5>;
     TKnown Values() const;
     std::optional<TKnown> known_;
     bool saveFailureTold_ = false;

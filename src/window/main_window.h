@@ -61,6 +61,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     QAction& WinningChainEntry() { return commands_.WinningChainEntry(); }
     QAction& UnbeatableEntry() { return commands_.UnbeatableEntry(); }
     QAction& FlagLosingMovesEntry() { return commands_.FlagLosingMovesEntry(); }
+    QAction& EnlargeBoardEntry() { return commands_.EnlargeBoardEntry(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

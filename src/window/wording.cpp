@@ -115,6 +115,10 @@ QString FlagLosingMovesEntry() {
     return QStringLiteral("Signaler les coups perdants");
 }
 
+QString EnlargeBoardEntry() {
+    return QStringLiteral("Agrandir le plateau");
+}
+
 QString PerfectWinnerNews(int32_t winner) {
     return QStringLiteral("Avec un jeu parfait, %1 gagne.").arg(Colour(winner));
 }

@@ -27,6 +27,8 @@ QString LastMoveEntry();
 QString WinningChainEntry();
 QString UnbeatableEntry();
 QString FlagLosingMovesEntry();
+// The board as large as the view allows.
+QString EnlargeBoardEntry();
 // Who wins with perfect play from here, after the T key's news: "Avec un jeu parfait, rouge
 // gagne.".
 QString PerfectWinnerNews(int32_t winner);

@@ -206,6 +206,7 @@ class TDisplayOptionsTest : public QObject {
         QSettings settings(QStringLiteral("trivonnes"), QStringLiteral("trivonnes"));
         QCOMPARE(settings.allKeys(), (QStringList{QStringLiteral("computer/flagLosingMoves"),
                                                   QStringLiteral("computer/unbeatable"),
+                                                  QStringLiteral("display/enlargeBoard"),
                                                   QStringLiteral("display/markLastMove"),
                                                   QStringLiteral("display/showWinningChain")}));
         // Qt's test folder, not the user's configuration.

@@ -727,11 +727,17 @@ class TStorm : public QObject {
                 .arg(red ? 1 : 2);
         }
 
+        const QSize view = window.BoardView().size();
+        if (window.BoardView().Scale() != (window_->EnlargeBoardEntry().isChecked()
+                                               ? FittingScale(n, view.width(), view.height())
+                                               : TBoardScale{}))
+            return QStringLiteral("the board is not drawn at the scale its entry asks for");
+
         if (samePicture) {
         } else if (started_) {
             if (fresh_.size() != window.BoardPicture().size())
                 fresh_ = QImage(window.BoardPicture().size(), QImage::Format_RGB32);
-            DrawBoardPicture(fresh_, window.Game().Board(), n);
+            DrawBoardPicture(fresh_, window.Game().Board(), n, window.BoardView().Scale());
             if (!SamePixels(fresh_, window.BoardPicture()))
                 return QStringLiteral("the board picture is not a drawing of the board");
         } else {

@@ -1,11 +1,13 @@
 #include "window/board/board_accessible.h"
 
 #include "window/board/board_picture.h"
-#include "window/board/pointer_mapping.h"
 
 #include <QWidget>
 
 namespace {
+
+// A cell's square reaches this far, in the board's own pixels, from its crossing each way.
+constexpr int CellReach = 7;
 
 // A crossing of the board: no object of its own, its name and state read from the board; its
 // row and column those of the lattice. Its role is a list item's, not a table cell's: a screen
@@ -50,9 +52,10 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
 
     // The square the cursor's mark outlines, on the screen.
     QRect rect() const override {
-        const QWidget& view = board_.Cells().View();
-        const QPoint centre = view.mapToGlobal(ToPixel(crossing_));
-        return {centre - QPoint(7, 7), QSize(15, 15)};
+        const TBoardCells& cells = board_.Cells();
+        const QPoint centre = cells.View().mapToGlobal(ToView(cells.Scale(), ToPixel(crossing_)));
+        const int reach = cells.Scale().Length(CellReach);
+        return {centre - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1)};
     }
 
     QAccessible::State state() const override {
@@ -133,7 +136,7 @@ int TBoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* TBoardAccessible::childAt(int x, int y) const {
     const QPoint local = boardCells_.View().mapFromGlobal(QPoint(x, y));
-    const TGridPoint crossing = PointerToCrossing(local.x(), local.y());
+    const TGridPoint crossing = boardCells_.Scale().CrossingAt(local.x(), local.y());
     if (!TBoardCells::Index(crossing, boardCells_.Size())) return nullptr;
     return Cell(crossing);
 }

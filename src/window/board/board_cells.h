@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/board.h"
+#include "window/board/board_scale.h"
 
 #include <QString>
 #include <functional>
@@ -20,7 +21,8 @@ class TBoardCells {
     using TName = std::function<QString(TGridPoint)>;
     using TLineName = std::function<QString(int32_t)>;
 
-    explicit TBoardCells(QWidget& view) : owner_(view) {}
+    // The view, and the scale it draws the board at, which places the cells on the screen.
+    TBoardCells(QWidget& view, const TBoardScale& scale) : owner_(view), scale_(scale) {}
 
     void SetSource(TSize size, TName name);
     void SetLineNames(TLineName row, TLineName column);
@@ -32,6 +34,7 @@ class TBoardCells {
     }
     std::optional<TGridPoint> Cursor() const { return cursorAt_; }
     QWidget& View() const { return owner_; }
+    const TBoardScale& Scale() const { return scale_; }
 
     // The cursor stands on the crossing; assistive tools hear the focus move to its cell when it
     // changes while the view has the focus.
@@ -53,6 +56,7 @@ class TBoardCells {
     void FocusCursorCell();
 
     QWidget& owner_;
+    const TBoardScale& scale_;
     TSize sizeOf_;
     TName nameOf_;
     TLineName rowName_;

@@ -9,34 +9,46 @@ namespace {
 
 const QColor Red = PlayerColour(RedPlayer);
 const QColor Blue = PlayerColour(BluePlayer);
-// A link's pen is 3 pixels wide with round ends: it reaches this far past its line's ends and
-// sides.
-constexpr int LinkReach = 2;
+// Dots and links are 3 of the board's pixels across.
+constexpr int32_t DotWidth = 3;
 
-// A link in the player's colour, 3 pixels wide, between the two dots it joins.
-QRect DrawLink(QPainter& painter, QPen& pen, TGridPoint crossing, int32_t player) {
-    const auto [from, to] = LinkEnds(crossing, player);
-    pen.setColor(player == RedPlayer ? Red : Blue);
-    painter.setPen(pen);
-    painter.drawLine(ToPixel(from), ToPixel(to));
-    return QRect(ToPixel(from), ToPixel(to))
-        .normalized()
-        .adjusted(-LinkReach, -LinkReach, LinkReach, LinkReach);
+// A dot, or a link's end: the pixels whose centres lie within reach + 1/2 of the middle one's, a
+// disc 2 * reach + 1 pixels across; of reach 1, the 3 by 3 pixels around it. Drawn pixel by
+// pixel rather than by the raster engine's pens, which draw wide points and round ends off
+// their middle, so that at every scale each dot and each line is centred on its pixel.
+void FillDisc(QPainter& painter, QPoint centre, int32_t reach, const QColor& colour) {
+    for (int32_t dy = -reach; dy <= reach; ++dy) {
+        int32_t dx = reach;
+        while (dx * dx + dy * dy > reach * reach + reach) --dx;
+        painter.fillRect(centre.x() - dx, centre.y() + dy, 2 * dx + 1, 1, colour);
+    }
 }
 
-QPen LinkPen() {
-    return {Red, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+// A link in the player's colour between the two dots it joins, along a row or a column: as wide
+// as a dot, with round ends on the dots.
+QRect DrawLink(QPainter& painter, TBoardScale scale, TGridPoint crossing, int32_t player) {
+    const auto [first, second] = LinkEnds(crossing, player);
+    const QPoint from = ToView(scale, ToPixel(first));
+    const QPoint to = ToView(scale, ToPixel(second));
+    const QColor& colour = player == RedPlayer ? Red : Blue;
+    const int32_t reach = scale.Reach(DotWidth);
+    const QRect line = QRect(from, to).normalized();
+    const bool across = from.y() == to.y();
+    painter.fillRect(
+        across ? line.adjusted(0, -reach, 0, reach) : line.adjusted(-reach, 0, reach, 0), colour);
+    FillDisc(painter, from, reach, colour);
+    FillDisc(painter, to, reach, colour);
+    return line.adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1);
 }
 
 } // namespace
 
-void DrawBoardPicture(QImage& picture, const TBoardGrid& board, int32_t size) {
+void DrawBoardPicture(QImage& picture, const TBoardGrid& board, int32_t size, TBoardScale scale) {
     QPainter painter(&picture);
     painter.fillRect(picture.rect(), Qt::white);
-    // A dot is the 3 by 3 pixels around its point: a disc 3 pixels across, sampled at pixel
-    // centres. The raster engine draws a 3-pixel point as 2 by 2.
+    const int32_t reach = scale.Reach(DotWidth);
     const auto drawDot = [&](TGridPoint dot, const QColor& colour) {
-        painter.fillRect(QRect(ToPixel(dot) - QPoint(1, 1), QSize(3, 3)), colour);
+        FillDisc(painter, ToView(scale, ToPixel(dot)), reach, colour);
     };
     for (int32_t i = 0; i <= size; ++i) {
         for (int32_t j = 0; j < size; ++j) {
@@ -44,11 +56,10 @@ void DrawBoardPicture(QImage& picture, const TBoardGrid& board, int32_t size) {
             drawDot({2 * j + 1, 2 * i}, Red);
         }
     }
-    QPen pen = LinkPen();
     // Both coordinates even, then both odd: every crossing once.
     const auto drawLink = [&](TGridPoint crossing) {
         const int32_t owner = Cell(board, crossing);
-        if (owner > 0) DrawLink(painter, pen, crossing, owner);
+        if (owner > 0) DrawLink(painter, scale, crossing, owner);
     };
     for (int32_t i = 0; i <= size; ++i)
         for (int32_t j = 0; j <= size; ++j) drawLink({2 * i, 2 * j});
@@ -56,8 +67,7 @@ void DrawBoardPicture(QImage& picture, const TBoardGrid& board, int32_t size) {
         for (int32_t j = 0; j < size; ++j) drawLink({2 * i + 1, 2 * j + 1});
 }
 
-QRect DrawLinkPicture(QImage& picture, TGridPoint crossing, int32_t player) {
+QRect DrawLinkPicture(QImage& picture, TGridPoint crossing, int32_t player, TBoardScale scale) {
     QPainter painter(&picture);
-    QPen pen = LinkPen();
-    return DrawLink(painter, pen, crossing, player);
+    return DrawLink(painter, scale, crossing, player);
 }

@@ -3,6 +3,7 @@
 #include "rules/board.h"
 #include "window/board/board_cells.h"
 #include "window/board/board_keys.h"
+#include "window/board/board_scale.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,6 +19,7 @@ class QPainter;
 // picture, the preview of a link, and the keyboard cursor's mark while the view has the focus
 // (further marks go between the preview and the cursor). It reports pointer movements and
 // presses in its own pixels, and the keys that play. It takes the focus by Tab and by a click.
+// The pixels it is given are the board's own (20 to a lattice unit), drawn at its scale.
 class TBoardView : public QWidget {
     Q_OBJECT
 
@@ -32,6 +34,10 @@ class TBoardView : public QWidget {
     // The board's picture. Only the dots and links of the board
     // are drawn into it: never the preview or a mark.
     const QImage& BoardPicture() const { return board_; }
+    // How large and where the board is drawn, its picture and every mark alike, until changed;
+    // the picture is then to be drawn again.
+    void SetScale(TBoardScale scale);
+    const TBoardScale& Scale() const { return scale_; }
     // From the first call on, the view shows the board's picture; before it, the window's
     // background shows through.
     void ShowBoard();
@@ -44,7 +50,7 @@ class TBoardView : public QWidget {
     QImage Picture() const;
 
     // The preview of the link a press would place, along a row or a column: black, 1 pixel,
-    // solid. None hides it.
+    // solid; 3 pixels from twice as large on, 5 from 4 times. None hides it.
     void ShowPreview(const std::optional<TLine>& preview);
     // Where the keyboard cursor stands, in pixels; marked on the screen only.
     void ShowKeyCursor(QPoint pixel);
@@ -98,6 +104,7 @@ class TBoardView : public QWidget {
     void PaintMarks(QPainter& painter) const;
 
     QImage board_;
+    TBoardScale scale_;
     bool shown_ = false;
     std::optional<TLine> preview_;
     std::optional<QPoint> keyCursorPixel_;
@@ -109,5 +116,5 @@ class TBoardView : public QWidget {
     QColor chainColour_;
     // What changed since the last paint.
     QRegion changed_;
-    TBoardCells cells_{*this};
+    TBoardCells cells_{*this, scale_};
 };

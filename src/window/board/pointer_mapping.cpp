@@ -13,9 +13,11 @@ namespace {
 __extension__ using U128 = unsigned __int128;
 __extension__ using S128 = __int128;
 
-// Values are fixed-point numbers in units of 2^-Frac. With |X| >= 1, X/40 >= 2^-5.33, so 64
-// significant bits of it end at 2^-69 at the lowest; |X|/40 < 2^26 keeps every value below 2^96.
-constexpr int Frac = 69;
+// Values are fixed-point numbers in units of 2^-Frac. With |X| >= 1 and a divisor of at most
+// 20 * 51 < 2^10, X / divisor >= 2^-10, so 64 significant bits of it end at 2^-73 at the lowest;
+// |X| <= 2^32 and a divisor of at least 40 keep every value below 2^100.
+constexpr int Frac = 73;
+constexpr int32_t PixelsPerUnit = 20;
 constexpr int Significand = 64;
 
 int BitLength(U128 n) {
@@ -46,10 +48,10 @@ U128 Magnitude(S128 value) {
 }
 
 // Round to nearest is symmetric, so every rounding works on the magnitude.
-S128 QuotientBy40(int32_t value) {
-    const U128 magnitude = value < 0 ? U128{0} - static_cast<U128>(static_cast<int64_t>(value))
-                                     : static_cast<U128>(value);
-    return Signed(value < 0, RoundToSignificand(magnitude << Frac, 40));
+S128 Quotient(int64_t value, int32_t divisor) {
+    const U128 magnitude =
+        value < 0 ? U128{0} - static_cast<U128>(value) : static_cast<U128>(value);
+    return Signed(value < 0, RoundToSignificand(magnitude << Frac, static_cast<U128>(divisor)));
 }
 
 S128 RoundedSum(S128 a, S128 b) {
@@ -65,8 +67,13 @@ int32_t ToNearestInteger(S128 value) {
 } // namespace
 
 TGridPoint PointerToCrossing(int32_t X, int32_t Y) {
-    const S128 x = QuotientBy40(X);
-    const S128 y = QuotientBy40(Y);
+    return ScaledPointerToCrossing(X, Y, 2);
+}
+
+TGridPoint ScaledPointerToCrossing(int64_t X, int64_t Y, int32_t halves) {
+    const int32_t divisor = PixelsPerUnit * halves;
+    const S128 x = Quotient(X, divisor);
+    const S128 y = Quotient(Y, divisor);
     const int32_t a = ToNearestInteger(RoundedSum(x, y));
     const int32_t b = ToNearestInteger(RoundedSum(y, -x));
     return {a - b, a + b};
