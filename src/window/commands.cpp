@@ -52,7 +52,21 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     flagLosing_.setChecked(options_.flagLosingMoves);
     for (QAction* entry : {&lastMove_, &winningChain_, &unbeatable_, &flagLosing_})
         connect(entry, &QAction::toggled, this, &TCommands::OptionToggled);
+    AddComputerMovesEntries();
     window_.installEventFilter(this);
+}
+
+// On at first, so that the computer's answer is seen coming; its games with itself go at its
+// own speed at first, as they always have.
+void TCommands::AddComputerMovesEntries() {
+    menu_.addSeparator();
+    animateAnswer_.setText(::AnimateAnswerEntry());
+    animateAnswer_.setCheckable(true);
+    animateAnswer_.setChecked(options_.animateAnswer);
+    menu_.addAction(&animateAnswer_);
+    menu_.addMenu(&paceMenu_);
+    connect(&animateAnswer_, &QAction::toggled, this, &TCommands::OptionToggled);
+    connect(&paceMenu_, &TPaceMenu::PaceChosen, this, &TCommands::OptionToggled);
 }
 
 void TCommands::Add(QAction& action, const QString& text, const QList<QKeySequence>& keys) {
@@ -84,6 +98,8 @@ void TCommands::OptionToggled() {
     options_.showWinningChain = winningChain_.isChecked();
     options_.unbeatableComputer = unbeatable_.isChecked();
     options_.flagLosingMoves = flagLosing_.isChecked();
+    options_.animateAnswer = animateAnswer_.isChecked();
+    options_.computerPace = paceMenu_.Pace();
     if (options_.Save()) emit SaveFailed();
     emit DisplayOptionsChanged(options_);
 }

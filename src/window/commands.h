@@ -2,6 +2,7 @@
 
 #include "game/turn_control.h"
 #include "window/display_options.h"
+#include "window/pace_menu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,7 +12,8 @@
 
 // The window's commands, each one action with its keys and its entry in the settings strip's
 // menu: take back, play again, the hint, a new game, quitting; then the options kept between
-// runs: the two display options, the unbeatable computer and the losing moves' note.
+// runs: the two display options, the unbeatable computer and the losing moves' note, and how the
+// computer's moves are shown: its answer animated and the pace of games between computers.
 // Turn control decides whether each may act, and the entry and the keys are greyed together
 // when it may not. A key of a greyed command that still reaches the window is its refusal:
 // taking back and playing again then say why they did nothing.
@@ -38,6 +40,8 @@ class TCommands : public QObject {
     QAction& WinningChainEntry() { return winningChain_; }
     QAction& UnbeatableEntry() { return unbeatable_; }
     QAction& FlagLosingMovesEntry() { return flagLosing_; }
+    QAction& AnimateAnswerEntry() { return animateAnswer_; }
+    TPaceMenu& PaceMenu() { return paceMenu_; }
 
   signals:
     void TakeBack();
@@ -60,6 +64,7 @@ class TCommands : public QObject {
     // A greyed command's key: true if it is one.
     bool Refuse(const QKeySequence& keys);
     void OptionToggled();
+    void AddComputerMovesEntries();
 
     QWidget& window_;
     QWidget* text_ = nullptr;
@@ -75,4 +80,6 @@ class TCommands : public QObject {
     QAction winningChain_{&menu_};
     QAction unbeatable_{&menu_};
     QAction flagLosing_{&menu_};
+    QAction animateAnswer_{&menu_};
+    TPaceMenu paceMenu_{&menu_, options_.computerPace};
 };

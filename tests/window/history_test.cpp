@@ -391,16 +391,16 @@ class THistoryTest : public QObject {
         for (const QAction* entry : menu.actions()) {
             if (entry->isSeparator()) continue;
             texts << entry->text();
-            if (entry->isCheckable()) continue;
+            if (entry->isCheckable() || entry->menu()) continue;
             keys << entry->shortcuts().constFirst().toString() +
                         (entry->shortcuts().size() > 1
                              ? "|" + entry->shortcuts().constLast().toString()
                              : QString());
         }
-        QCOMPARE(texts,
-                 (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
-                              QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry(),
-                              UnbeatableEntry(), FlagLosingMovesEntry()}));
+        QCOMPARE(texts, (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
+                                     QStringLiteral("Quitter"), LastMoveEntry(),
+                                     WinningChainEntry(), UnbeatableEntry(), FlagLosingMovesEntry(),
+                                     AnimateAnswerEntry(), ComputerPaceEntry()}));
         QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q"}));
 
         const auto entriesOver = [&](QWidget& control) {

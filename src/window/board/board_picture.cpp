@@ -61,3 +61,19 @@ QRect DrawLinkPicture(QImage& picture, TGridPoint crossing, int32_t player) {
     QPen pen = LinkPen();
     return DrawLink(painter, pen, crossing, player);
 }
+
+std::pair<QPoint, QPoint> LinkLine(TGridPoint crossing, int32_t player) {
+    const auto [from, to] = LinkEnds(crossing, player);
+    return {ToPixel(from), ToPixel(to)};
+}
+
+QPen PlayerLinkPen(int32_t player) {
+    QPen pen = LinkPen();
+    pen.setColor(player == RedPlayer ? Red : Blue);
+    return pen;
+}
+
+QRect LinkArea(TGridPoint crossing, int32_t player) {
+    const auto [from, to] = LinkLine(crossing, player);
+    return QRect(from, to).normalized().adjusted(-LinkReach, -LinkReach, LinkReach, LinkReach);
+}

@@ -3,8 +3,10 @@
 #include "rules/board.h"
 
 #include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
+#include <utility>
 
 // The pixel of a lattice point: 20 pixels per lattice unit, (0, 0) at the top-left pixel.
 constexpr QPoint ToPixel(TGridPoint p) {
@@ -20,3 +22,9 @@ void DrawBoardPicture(QImage& picture, const TBoardGrid& board, int32_t size);
 // a pixel, and a link covers the dots at its ends, of its own colour. Returns the pixels it may
 // have changed.
 QRect DrawLinkPicture(QImage& picture, TGridPoint crossing, int32_t player);
+
+// A link as DrawLinkPicture draws it: the line between its two dots in pixels, the pen, and the
+// pixels it covers, round ends included.
+std::pair<QPoint, QPoint> LinkLine(TGridPoint crossing, int32_t player);
+QPen PlayerLinkPen(int32_t player);
+QRect LinkArea(TGridPoint crossing, int32_t player);
