@@ -46,5 +46,5 @@ void TAnswerAnimation::ShowFrame() {
     }
     const double time = std::max(0.0, double(elapsed.count()) / double(Length.count()));
     view_.ShowGrowth(
-        TGrowth{*crossing_, QEasingCurve(QEasingCurve::OutCubic).valueForProgress(time)});
+        TGrowth{*crossing_, QEasingCurve(QEasingCurve::OutQuad).valueForProgress(time)});
 }

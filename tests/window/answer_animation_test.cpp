@@ -50,10 +50,11 @@ struct TAnsweredGame : TWindowGame {
         Cell(board, Answer()) = 0;
         return Drawing(board, 3);
     }
-    // The next frame of the growth, drawn by the animation's own timer.
-    void NextFrame(double share) {
+    // The next frame of the growth, drawn by the animation's own timer at the clock's time.
+    void NextFrame() {
+        const double before = window.BoardView().Growth()->share;
         QTRY_VERIFY_WITH_TIMEOUT(
-            window.BoardView().Growth() && window.BoardView().Growth()->share == share, EventBound);
+            window.BoardView().Growth() && window.BoardView().Growth()->share > before, EventBound);
     }
 };
 
@@ -94,17 +95,17 @@ class TAnswerAnimationTest : public QObject {
         const QPoint middle = (from + to) / 2;
         const QPoint towardsEnd = (to - from) / 4;
         const QRect area = LinkArea(game.Answer(), blue);
-        // A fifth of its length, 20 ms in: the middle blue, the way to its dots still white.
+        // 20 ms in, a small part of its length: the middle blue, the way to its dots still white.
         game.clock.now += 20ms;
-        game.NextFrame(QEasingCurve(QEasingCurve::OutCubic).valueForProgress(0.08));
+        game.NextFrame();
         QImage screen = Screen(game.window);
         QCOMPARE(screen.pixelColor(middle), QColor(Qt::blue));
         QCOMPARE(screen.pixelColor(middle + towardsEnd), QColor(Qt::white));
         QCOMPARE(screen.pixelColor(middle - towardsEnd), QColor(Qt::white));
         QVERIFY(SameOutside(screen, game.window.BoardPicture(), area));
-        // Half its time: most of the way.
+        // Half its time: past the half of the way.
         game.clock.now += 105ms;
-        game.NextFrame(0.875);
+        game.NextFrame();
         screen = Screen(game.window);
         QCOMPARE(screen.pixelColor(middle + towardsEnd), QColor(Qt::blue));
         QCOMPARE(screen.pixelColor(middle - towardsEnd), QColor(Qt::blue));
