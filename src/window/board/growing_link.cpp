@@ -19,9 +19,8 @@ void TGrowingLinkLayer::Forget() {
 QRect TGrowingLinkLayer::Show(std::optional<TGrowth> growth) {
     if (growth && (!under_ || growth->crossing != under_->crossing)) growth.reset();
     if (growth_ == growth) return {};
-    const bool changed = growth_.has_value() || growth.has_value();
     growth_ = growth;
-    return changed && under_ ? under_->area : QRect();
+    return under_ ? under_->area : QRect();
 }
 
 // The picture before the link, then the link from its middle out, with the pen that draws it
