@@ -52,6 +52,7 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     flagLosing_.setChecked(options_.flagLosingMoves);
     for (QAction* entry : {&lastMove_, &winningChain_, &unbeatable_, &flagLosing_})
         connect(entry, &QAction::toggled, this, &TCommands::OptionToggled);
+    AddComputerMovesEntries();
 
     // The board's size on the screen, apart; off at first, so the board stays as it always was.
     menu_.addSeparator();
@@ -61,6 +62,19 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     enlarge_.setChecked(options_.enlargeBoard);
     connect(&enlarge_, &QAction::toggled, this, &TCommands::OptionToggled);
     window_.installEventFilter(this);
+}
+
+// On at first, so that the computer's answer is seen coming; its games with itself go at its
+// own speed at first, as they always have.
+void TCommands::AddComputerMovesEntries() {
+    menu_.addSeparator();
+    animateAnswer_.setText(::AnimateAnswerEntry());
+    animateAnswer_.setCheckable(true);
+    animateAnswer_.setChecked(options_.animateAnswer);
+    menu_.addAction(&animateAnswer_);
+    menu_.addMenu(&paceMenu_);
+    connect(&animateAnswer_, &QAction::toggled, this, &TCommands::OptionToggled);
+    connect(&paceMenu_, &TPaceMenu::PaceChosen, this, &TCommands::OptionToggled);
 }
 
 void TCommands::Add(QAction& action, const QString& text, const QList<QKeySequence>& keys) {
@@ -93,6 +107,8 @@ void TCommands::OptionToggled() {
     options_.unbeatableComputer = unbeatable_.isChecked();
     options_.flagLosingMoves = flagLosing_.isChecked();
     options_.enlargeBoard = enlarge_.isChecked();
+    options_.animateAnswer = animateAnswer_.isChecked();
+    options_.computerPace = paceMenu_.Pace();
     if (options_.Save()) emit SaveFailed();
     emit DisplayOptionsChanged(options_);
 }

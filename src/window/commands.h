@@ -2,6 +2,7 @@
 
 #include "game/turn_control.h"
 #include "window/display_options.h"
+#include "window/pace_menu.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,8 +12,9 @@
 
 // The window's commands, each one action with its keys and its entry in the settings strip's
 // menu: take back, play again, the hint, a new game, quitting; then the options kept between
-// runs: the two display options, the unbeatable computer and the losing moves' note, and the
-// board as large as the view allows.
+// runs: the two display options, the unbeatable computer and the losing moves' note, how the
+// computer's moves are shown (its answer animated and the pace of games between computers), and
+// the board as large as the view allows.
 // Turn control decides whether each may act, and the entry and the keys are greyed together
 // when it may not. A key of a greyed command that still reaches the window is its refusal:
 // taking back and playing again then say why they did nothing.
@@ -40,6 +42,8 @@ class TCommands : public QObject {
     QAction& UnbeatableEntry() { return unbeatable_; }
     QAction& FlagLosingMovesEntry() { return flagLosing_; }
     QAction& EnlargeBoardEntry() { return enlarge_; }
+    QAction& AnimateAnswerEntry() { return animateAnswer_; }
+    TPaceMenu& PaceMenu() { return paceMenu_; }
 
   signals:
     void TakeBack();
@@ -62,6 +66,7 @@ class TCommands : public QObject {
     // A greyed command's key: true if it is one.
     bool Refuse(const QKeySequence& keys);
     void OptionToggled();
+    void AddComputerMovesEntries();
 
     QWidget& window_;
     QWidget* text_ = nullptr;
@@ -78,4 +83,6 @@ class TCommands : public QObject {
     QAction unbeatable_{&menu_};
     QAction flagLosing_{&menu_};
     QAction enlarge_{&menu_};
+    QAction animateAnswer_{&menu_};
+    TPaceMenu paceMenu_{&menu_, options_.computerPace};
 };

@@ -26,12 +26,26 @@ struct TOptionKey {
     QByteArrayView key;
     bool TDisplayOptions::*option;
 };
-const std::array<TOptionKey, 5> OptionKeys{{
+const std::array<TOptionKey, 6> OptionKeys{{
     {"display", "markLastMove", &TDisplayOptions::markLastMove},
     {"display", "showWinningChain", &TDisplayOptions::showWinningChain},
     {"computer", "unbeatable", &TDisplayOptions::unbeatableComputer},
     {"computer", "flagLosingMoves", &TDisplayOptions::flagLosingMoves},
     {"display", "enlargeBoard", &TDisplayOptions::enlargeBoard},
+    {"display", "animateAnswer", &TDisplayOptions::animateAnswer},
+}};
+
+// The pace of games between computers: its key, and its values in the file.
+constexpr QByteArrayView PaceSection = "computer";
+constexpr QByteArrayView PaceKey = "computerGamePace";
+struct TPaceName {
+    TComputerPace pace;
+    QByteArrayView name;
+};
+constexpr std::array<TPaceName, 3> PaceNames{{
+    {TComputerPace::Instant, "instant"},
+    {TComputerPace::Fast, "fast"},
+    {TComputerPace::Slow, "slow"},
 }};
 // Two short lines are all the file needs; a larger one is not read, so that a file from
 // elsewhere costs neither time nor memory.
@@ -119,12 +133,29 @@ TFileText ReadFile(const QString& path) {
 
 // The option's value in the file: "true" or "false" and nothing else; the default otherwise.
 bool OptionIn(const QByteArray& text, const TOptionKey& key, const QString& path) {
+    const bool byDefault = TDisplayOptions{}.*key.option;
     const std::optional<QByteArray> value = IniValue(text, key.section, key.key);
-    if (!value) return false;
+    if (!value) return byDefault;
     if (*value == "true") return true;
-    if (*value != "false")
-        Tell(SettingIgnored(path, QString::fromLatin1(key.key), QString::fromUtf8(*value)));
-    return false;
+    if (*value == "false") return false;
+    Tell(SettingIgnored(path, QString::fromLatin1(key.key), QString::fromUtf8(*value)));
+    return byDefault;
+}
+
+// The pace in the file: one of its three names and nothing else; the default otherwise.
+TComputerPace PaceIn(const QByteArray& text, const QString& path) {
+    const std::optional<QByteArray> value = IniValue(text, PaceSection, PaceKey);
+    if (!value) return TDisplayOptions{}.computerPace;
+    for (const TPaceName& name : PaceNames)
+        if (*value == name.name) return name.pace;
+    Tell(PaceSettingIgnored(path, QString::fromLatin1(PaceKey), QString::fromUtf8(*value)));
+    return TDisplayOptions{}.computerPace;
+}
+
+QByteArrayView PaceName(TComputerPace pace) {
+    for (const TPaceName& name : PaceNames)
+        if (name.pace == pace) return name.name;
+    return PaceNames.front().name;
 }
 
 // Makes the folders of the path that are missing below the one that must exist, for the user
@@ -152,11 +183,13 @@ TDisplayOptions TDisplayOptions::Load() {
         if (read.text) {
             for (const TOptionKey& key : OptionKeys)
                 options.*key.option = OptionIn(*read.text, key, path);
+            options.computerPace = PaceIn(*read.text, path);
         } else {
             Tell(SettingsIgnored(path, read.reason));
         }
     }
     options.known_ = options.Values();
+    options.knownPace_ = options.computerPace;
     return options;
 }
 
@@ -174,6 +207,7 @@ bool TDisplayOptions::Save() {
         return true;
     }
     known_ = Values();
+    knownPace_ = computerPace;
     return false;
 }
 
@@ -204,6 +238,8 @@ std::optional<QString> TDisplayOptions::WriteChanges() const {
         if (!known_ || known_->at(i) != values.at(i))
             text = WithIniValue(text, OptionKeys.at(i).section, OptionKeys.at(i).key,
                                 value(values.at(i)));
+    if (knownPace_ != computerPace)
+        text = WithIniValue(text, PaceSection, PaceKey, PaceName(computerPace));
     if (text == *read.text && exists) return std::nullopt;
 
     int error = 0;

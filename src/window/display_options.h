@@ -1,17 +1,20 @@
 #pragma once
 
+#include "window/computer_pace.h"
+
 #include <QString>
 #include <array>
 #include <optional>
 
 // The options a player may turn on in the settings strip's menu: the two marks, the unbeatable
-// computer, the note of a losing move and the board as large as the view allows. All are off at
-// first, and kept between runs in "trivonnes/trivonnes.conf" of the user's configuration folder
-// ($XDG_CONFIG_HOME, else
+// computer and the note of a losing move, all off at first; the computer's answer animated, on
+// at first, and the pace of games between computers, instant at first; the board as large as the
+// view allows, off at first. All are kept between runs in
+// "trivonnes/trivonnes.conf" of the user's configuration folder ($XDG_CONFIG_HOME, else
 // ~/.config), an INI file of the form QSettings writes. No other setting is kept. The file is
 // read as data from anyone: only a regular file of at most 64 KB, and of it only these keys, each
-// "true" or "false"; anything else leaves the default, with one line on the standard error
-// saying why.
+// "true" or "false", and the pace "instant", "fast" or "slow"; anything else leaves the default,
+// with one line on the standard error saying why.
 struct TDisplayOptions {
     bool markLastMove = false;
     bool showWinningChain = false;
@@ -20,6 +23,10 @@ struct TDisplayOptions {
     // A person's move that lets a won game go is said so.
     bool flagLosingMoves = false;
 
+    // The computer's answer to a person's move grows into place on the screen.
+    bool animateAnswer = true;
+    // The wait after each move of a game between computers.
+    TComputerPace computerPace = TComputerPace::Instant;
     // The board drawn as large as its view allows.
     bool enlargeBoard = false;
 
@@ -35,8 +42,9 @@ struct TDisplayOptions {
     std::optional<QString> WriteChanges() const;
 
     // The options as this copy last read or saved them, in the order of the file's keys.
-    using TKnown = std::array<bool, 5>;
+    using TKnown = std::array<bool, 6>;
     TKnown Values() const;
     std::optional<TKnown> known_;
+    std::optional<TComputerPace> knownPace_;
     bool saveFailureTold_ = false;
 };

@@ -67,6 +67,7 @@ void TMainWindow::Connect() {
     turns_.SetStrength(strip_.StrengthSlider().value());
     turns_.SetUnbeatable(commands_.Options().unbeatableComputer);
     turns_.SetFlagLosingMoves(commands_.Options().flagLosingMoves);
+    pacing_.SetComputerPace(commands_.Options().computerPace);
     connect(&strip_, &TSettingsStrip::NewGameClicked, this, &TMainWindow::StartNewGame);
     connect(&strip_, &TSettingsStrip::ComputerBoxChanged, this,
             [this](int32_t player, bool ticked) { turns_.ComputerBoxChanged(player, ticked); });
@@ -88,10 +89,13 @@ void TMainWindow::Connect() {
                            &strip_, {}, SettingNotKeptShownMs);
     });
     connect(&commands_, &TCommands::DisplayOptionsChanged, &input_, &TBoardInput::SetOptions);
-    connect(&commands_, &TCommands::DisplayOptionsChanged, this, [this](TDisplayOptions options) {
-        turns_.SetUnbeatable(options.unbeatableComputer);
-        turns_.SetFlagLosingMoves(options.flagLosingMoves);
-    });
+    connect(&commands_, &TCommands::DisplayOptionsChanged, this,
+            [this](const TDisplayOptions& options) {
+                turns_.SetUnbeatable(options.unbeatableComputer);
+                turns_.SetFlagLosingMoves(options.flagLosingMoves);
+                pacing_.SetComputerPace(options.computerPace);
+                if (!options.animateAnswer) answer_.Stop();
+            });
 
     connect(&input_, &TBoardInput::Press, this,
             [this](std::optional<TGridPoint> crossing) { turns_.Press(crossing); });
@@ -116,6 +120,7 @@ void TMainWindow::StartNewGame() {
 
 // Each report may change what the commands may do.
 void TMainWindow::GameStarted() {
+    answer_.Stop();
     strip_.ShowPlayerToMove(Game().PlayerToMove());
     input_.GameStarted();
     narrator_.GameStarted(input_.KeyCursor().at);
@@ -125,7 +130,17 @@ void TMainWindow::GameStarted() {
 void TMainWindow::LinkPlaced(int32_t player, TGridPoint point) {
     narrator_.LinkPlaced(player, point);
     input_.LinkPlaced(player, point);
+    ShowAnswer(player, point);
     commands_.Enable(turns_);
+}
+
+// A person's own link, and every move between two computers, stand at once.
+void TMainWindow::ShowAnswer(int32_t player, TGridPoint point) {
+    if (commands_.Options().animateAnswer && turns_.IsComputer(player) &&
+        !turns_.ComputerPlaysBoth())
+        answer_.Start(point);
+    else
+        answer_.Stop();
 }
 
 // The labels and the board view show the move before the computer evaluates the next one.
@@ -149,6 +164,7 @@ void TMainWindow::Won(int32_t winner) {
 
 // Said where the cursor stands once the pointer hovers again, and before the view repaints.
 void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
+    answer_.Stop();
     strip_.ShowPlayerToMove(Game().PlayerToMove());
     narrator_.TakenBack(moves, input_.TakenBack());
     input_.Rehover();

@@ -3,6 +3,7 @@
 #include "game/turn_control.h"
 #include "window/accessibility.h"
 #include "window/announcer.h"
+#include "window/answer_animation.h"
 #include "window/board/board_view.h"
 #include "window/board_input.h"
 #include "window/commands.h"
@@ -62,6 +63,12 @@ class TMainWindow : public QWidget, private TTurnListener {
     QAction& UnbeatableEntry() { return commands_.UnbeatableEntry(); }
     QAction& FlagLosingMovesEntry() { return commands_.FlagLosingMovesEntry(); }
     QAction& EnlargeBoardEntry() { return commands_.EnlargeBoardEntry(); }
+    QAction& AnimateAnswerEntry() { return commands_.AnimateAnswerEntry(); }
+    TPaceMenu& PaceMenu() { return commands_.PaceMenu(); }
+    // The computer's answer as it grows on the screen, and the waits of a game between
+    // computers.
+    TAnswerAnimation& AnswerAnimation() { return answer_; }
+    TPacing& Pacing() { return pacing_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +76,8 @@ class TMainWindow : public QWidget, private TTurnListener {
   private:
     void BuildWindow();
     void Connect();
+    // Grows the computer's link just placed, in a game with a person, while the option is on.
+    void ShowAnswer(int32_t player, TGridPoint point);
 
     // What turn control reports, shown.
     void GameStarted() override;
@@ -94,5 +103,6 @@ class TMainWindow : public QWidget, private TTurnListener {
     TNarrator narrator_;
     TCommands commands_{*this};
     TBoardInput input_{turns_, boardView_, commands_.Options()};
+    TAnswerAnimation answer_{boardView_};
     std::function<void(const QString&)> showWinnerMessage_;
 };

@@ -119,6 +119,26 @@ QString EnlargeBoardEntry() {
     return QStringLiteral("Agrandir le plateau");
 }
 
+QString AnimateAnswerEntry() {
+    return QStringLiteral(u"Animer la r\u00e9ponse de l'ordinateur");
+}
+
+QString ComputerPaceEntry() {
+    return QStringLiteral("Parties entre ordinateurs");
+}
+
+QString ComputerPaceChoice(TComputerPace pace) {
+    switch (pace) {
+    case TComputerPace::Fast:
+        return QStringLiteral("rapides");
+    case TComputerPace::Slow:
+        return QStringLiteral("lentes");
+    case TComputerPace::Instant:
+        break;
+    }
+    return QStringLiteral(u"instantan\u00e9es");
+}
+
 QString PerfectWinnerNews(int32_t winner) {
     return QStringLiteral("Avec un jeu parfait, %1 gagne.").arg(Colour(winner));
 }
@@ -252,6 +272,12 @@ QString SettingIgnored(const QString& file, const QString& key, const QString& v
     return QStringLiteral(
                u"réglage %1 de «\u00a0%2\u00a0» ignoré, «\u00a0%3\u00a0» n'est ni true ni "
                u"false.")
+        .arg(key, ShortenedPath(file), Shortened(value));
+}
+
+QString PaceSettingIgnored(const QString& file, const QString& key, const QString& value) {
+    return QStringLiteral(u"réglage %1 de «\u00a0%2\u00a0» ignoré, «\u00a0%3\u00a0» n'est ni "
+                          u"instant, ni fast, ni slow.")
         .arg(key, ShortenedPath(file), Shortened(value));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "rules/board.h"
+#include "window/computer_pace.h"
 
 #include <QString>
 #include <optional>
@@ -29,6 +30,11 @@ QString UnbeatableEntry();
 QString FlagLosingMovesEntry();
 // The board as large as the view allows.
 QString EnlargeBoardEntry();
+// The entries that show the computer's moves as they come: "Animer la réponse de l'ordinateur",
+// and "Parties entre ordinateurs" with its choices "instantanées", "rapides" and "lentes".
+QString AnimateAnswerEntry();
+QString ComputerPaceEntry();
+QString ComputerPaceChoice(TComputerPace pace);
 // Who wins with perfect play from here, after the T key's news: "Avec un jeu parfait, rouge
 // gagne.".
 QString PerfectWinnerNews(int32_t winner);
@@ -78,6 +84,7 @@ QString SessionBusSilent(const QString& address);
 // file, what is wrong with it (the reasons below) and what follows.
 QString SettingsIgnored(const QString& file, const QString& reason);
 QString SettingIgnored(const QString& file, const QString& key, const QString& value);
+QString PaceSettingIgnored(const QString& file, const QString& key, const QString& value);
 QString SettingsNotSaved(const QString& file, const QString& reason);
 QString NoConfigurationFolder();
 QString NotARegularFile();

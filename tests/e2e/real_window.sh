@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The real window under Xvfb. First run: a new game, a red link placed with the pointer and the
-# computer's blue answer read from screenshots, both taken back with Ctrl+Z and played again with
-# Ctrl+Shift+Z, then a close as from the close box, which must end the program with status 0.
+# The real window under Xvfb. First run, with the computer's answer shown whole at once: a new
+# game, a red link placed with the pointer and the computer's blue answer read from screenshots,
+# both taken back with Ctrl+Z and played again with Ctrl+Shift+Z, then a close as from the close
+# box, which must end the program with status 0. Then the same answer grown into place, as it is
+# at first: the screen ends on the same picture.
 # Second run: the same close while two computers play. Third run: presses on the board during a
 # game between two computers play nothing: the game is the computer's own, as self-play plays it.
 set -euo pipefail
@@ -27,13 +29,21 @@ answered() { shot && [[ $(board_pixel 20 30) == 255,0,0 ]] && (($(blue_pixels) >
 # Both links gone, and the pointer, still on (1, 1), previews there again.
 taken_back() { previewed && (($(blue_pixels) == blue_before)); }
 
+# Presses "Nouvelle partie" and places red's link on (1, 1).
+play_first_move() {
+    xdotool mousemove --window "$window" 292 36 click 1
+    poll 10 board_drawn || fail "no board within 10 s of a press on Nouvelle partie"
+    blue_before=$(blue_pixels)
+    xdotool mousemove --window "$window" 20 $((20 + board_top))
+    poll 5 previewed || fail "no preview on the crossing (1, 1) within 5 s"
+    xdotool click 1
+}
+
+# The pixels are counted on whole pictures: the answer's growth is off, as its menu entry sets it.
+mkdir -p "$XDG_CONFIG_HOME/trivonnes"
+printf '[display]\nanimateAnswer=false\n' > "$XDG_CONFIG_HOME/trivonnes/trivonnes.conf"
 start_program
-xdotool mousemove --window "$window" 292 36 click 1
-poll 10 board_drawn || fail "no board within 10 s of a press on Nouvelle partie"
-blue_before=$(blue_pixels)
-xdotool mousemove --window "$window" 20 $((20 + board_top))
-poll 5 previewed || fail "no preview on the crossing (1, 1) within 5 s"
-xdotool click 1
+play_first_move
 poll 10 answered || fail "no red link on (1, 1) with a blue answer within 10 s (pixel $(board_pixel 20 30))"
 answer_pixels=$(blue_pixels)
 xdotool key ctrl+z
@@ -42,6 +52,14 @@ xdotool key ctrl+shift+z
 poll 5 answered || fail "Ctrl+Shift+Z played nothing again within 5 s"
 (($(blue_pixels) == answer_pixels)) || fail "Ctrl+Shift+Z played another answer"
 drive_to_the_end "the close after a move" close
+
+# The program just started plays the same answer; grown into place, it ends as the same picture.
+rm "$XDG_CONFIG_HOME/trivonnes/trivonnes.conf"
+start_program
+play_first_move
+answer_whole() { shot && (($(blue_pixels) == answer_pixels)); }
+poll 10 answer_whole || fail "the answer grown into place did not end as the picture drawn at once ($(blue_pixels) blue pixels, not $answer_pixels)"
+drive_to_the_end "the close after a grown answer" close
 
 # Both players computers: the press on "Nouvelle partie" and the close come in one flush, so the
 # close waits in the queue when the first computer move pumps events, and the game cannot end

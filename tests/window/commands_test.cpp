@@ -30,11 +30,11 @@ struct TQuietTurns : TTurnListener {
     void Closed() override {}
 };
 
-// The entries that can act, in the menu's order.
+// The entries that can act, in the menu's order: the commands, not the options.
 QStringList Enabled(TCommands& commands) {
     QStringList entries;
     for (const QAction* entry : commands.Menu().actions())
-        if (!entry->isSeparator() && !entry->isCheckable() && entry->isEnabled())
+        if (!entry->isSeparator() && !entry->isCheckable() && !entry->menu() && entry->isEnabled())
             entries << entry->text();
     return entries;
 }

@@ -194,21 +194,29 @@ class TDisplayOptionsTest : public QObject {
             TMainWindow window;
             window.WinningChainEntry().setChecked(true);
             window.UnbeatableEntry().setChecked(true);
+            window.AnimateAnswerEntry().setChecked(false);
+            window.PaceMenu().Entry(TComputerPace::Slow).trigger();
             window.SizeEdit().setValue(5);
         }
         TMainWindow next;
         QVERIFY(next.WinningChainEntry().isChecked());
         QVERIFY(next.UnbeatableEntry().isChecked());
+        QVERIFY(!next.AnimateAnswerEntry().isChecked());
+        QCOMPARE(next.PaceMenu().Pace(), TComputerPace::Slow);
         QVERIFY(next.Turns().Unbeatable());
         QVERIFY(!next.FlagLosingMovesEntry().isChecked());
         QVERIFY(!next.LastMoveEntry().isChecked());
         QCOMPARE(next.SizeEdit().Value(), 10);
         QSettings settings(QStringLiteral("trivonnes"), QStringLiteral("trivonnes"));
-        QCOMPARE(settings.allKeys(), (QStringList{QStringLiteral("computer/flagLosingMoves"),
+        QCOMPARE(settings.allKeys(), (QStringList{QStringLiteral("computer/computerGamePace"),
+                                                  QStringLiteral("computer/flagLosingMoves"),
                                                   QStringLiteral("computer/unbeatable"),
+                                                  QStringLiteral("display/animateAnswer"),
                                                   QStringLiteral("display/enlargeBoard"),
                                                   QStringLiteral("display/markLastMove"),
                                                   QStringLiteral("display/showWinningChain")}));
+        QCOMPARE(settings.value(QStringLiteral("computer/computerGamePace")).toString(),
+                 QStringLiteral("slow"));
         // Qt's test folder, not the user's configuration.
         QVERIFY2(settings.fileName().contains(QStringLiteral(".qttest")),
                  qPrintable(settings.fileName()));
@@ -263,6 +271,41 @@ class TDisplayOptionsTest : public QObject {
             QVERIFY2(line.contains(QStringLiteral(u"n'est ni true ni false")), qPrintable(line));
             QVERIFY2(line.size() < 200 && !line.contains(u'\x1b'), qPrintable(line));
         }
+    }
+
+    // The computer's moves as they are shown: the answer animated unless the file says "false",
+    // and the pace only from one of its three names; anything else is the default, said once.
+    void computerMovesReadAsData_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("animate");
+        QTest::addColumn<TComputerPace>("pace");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("neither there")
+            << QByteArray("[display]\nmarkLastMove=true\n") << true << TComputerPace::Instant << 0;
+        QTest::newRow("off, fast")
+            << QByteArray("[display]\nanimateAnswer=false\n[computer]\ncomputerGamePace=fast\n")
+            << false << TComputerPace::Fast << 0;
+        QTest::newRow("slow") << QByteArray("[computer]\ncomputerGamePace = slow\n") << true
+                              << TComputerPace::Slow << 0;
+        QTest::newRow("no, 600, Slow")
+            << QByteArray("[display]\nanimateAnswer=no\n[computer]\ncomputerGamePace=600\n"
+                          "[computer]\ncomputerGamePace=Slow\n")
+            << true << TComputerPace::Instant << 2;
+    }
+    void computerMovesReadAsData() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, animate);
+        QFETCH(TComputerPace, pace);
+        QFETCH(int, lines);
+        WriteSettings(text);
+        TDisplayOptions options;
+        const QStringList said = StandardError([&] { options = TDisplayOptions::Load(); });
+        QCOMPARE(options.animateAnswer, animate);
+        QCOMPARE(options.computerPace, pace);
+        QCOMPARE(said.size(), lines);
+        if (lines > 0)
+            QVERIFY2(said.last().contains(QStringLiteral("n'est ni instant, ni fast, ni slow")),
+                     qPrintable(said.last()));
     }
 
     // Only a regular file of at most 64 KB is read: anything else in its place is not opened

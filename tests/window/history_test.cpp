@@ -391,7 +391,7 @@ class THistoryTest : public QObject {
         for (const QAction* entry : menu.actions()) {
             if (entry->isSeparator()) continue;
             texts << entry->text();
-            if (entry->isCheckable()) continue;
+            if (entry->isCheckable() || entry->menu()) continue;
             keys << entry->shortcuts().constFirst().toString() +
                         (entry->shortcuts().size() > 1
                              ? "|" + entry->shortcuts().constLast().toString()
@@ -400,7 +400,8 @@ class THistoryTest : public QObject {
         QCOMPARE(texts,
                  (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
                               QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry(),
-                              UnbeatableEntry(), FlagLosingMovesEntry(), EnlargeBoardEntry()}));
+                              UnbeatableEntry(), FlagLosingMovesEntry(), AnimateAnswerEntry(),
+                              ComputerPaceEntry(), EnlargeBoardEntry()}));
         QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q"}));
 
         const auto entriesOver = [&](QWidget& control) {

@@ -4,6 +4,8 @@
 #include "window/style.h"
 
 #include <QPainter>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -27,9 +29,7 @@ void FillDisc(QPainter& painter, QPoint centre, int32_t reach, const QColor& col
 // A link in the player's colour between the two dots it joins, along a row or a column: as wide
 // as a dot, with round ends on the dots.
 QRect DrawLink(QPainter& painter, TBoardScale scale, TGridPoint crossing, int32_t player) {
-    const auto [first, second] = LinkEnds(crossing, player);
-    const QPoint from = ToView(scale, ToPixel(first));
-    const QPoint to = ToView(scale, ToPixel(second));
+    const auto [from, to] = LinkLine(crossing, player, scale);
     const QColor& colour = player == RedPlayer ? Red : Blue;
     const int32_t reach = scale.Reach(DotWidth);
     const QRect line = QRect(from, to).normalized();
@@ -38,7 +38,7 @@ QRect DrawLink(QPainter& painter, TBoardScale scale, TGridPoint crossing, int32_
         across ? line.adjusted(0, -reach, 0, reach) : line.adjusted(-reach, 0, reach, 0), colour);
     FillDisc(painter, from, reach, colour);
     FillDisc(painter, to, reach, colour);
-    return line.adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1);
+    return LinkArea(crossing, player, scale);
 }
 
 } // namespace
@@ -70,4 +70,30 @@ void DrawBoardPicture(QImage& picture, const TBoardGrid& board, int32_t size, TB
 QRect DrawLinkPicture(QImage& picture, TGridPoint crossing, int32_t player, TBoardScale scale) {
     QPainter painter(&picture);
     return DrawLink(painter, scale, crossing, player);
+}
+
+std::pair<QPoint, QPoint> LinkLine(TGridPoint crossing, int32_t player, TBoardScale scale) {
+    const auto [from, to] = LinkEnds(crossing, player);
+    return {ToView(scale, ToPixel(from)), ToView(scale, ToPixel(to))};
+}
+
+QRect LinkArea(TGridPoint crossing, int32_t player, TBoardScale scale) {
+    const auto [from, to] = LinkLine(crossing, player, scale);
+    const int32_t reach = scale.Reach(DotWidth);
+    return QRect(from, to).normalized().adjusted(-reach - 1, -reach - 1, reach + 1, reach + 1);
+}
+
+void DrawLinkPart(QPainter& painter, TGridPoint crossing, int32_t player, double share,
+                  TBoardScale scale) {
+    const auto [from, to] = LinkLine(crossing, player, scale);
+    const int32_t reach = scale.Reach(DotWidth);
+    const bool across = from.y() == to.y();
+    const int32_t length = across ? to.x() - from.x() : to.y() - from.y();
+    const int32_t grown = static_cast<int32_t>(std::lround(std::abs(length) * share / 2));
+    const QPoint middle = (from + to) / 2;
+    const QRect part = across ? QRect(QPoint(middle.x() - grown, middle.y() - reach),
+                                      QPoint(middle.x() + grown, middle.y() + reach))
+                              : QRect(QPoint(middle.x() - reach, middle.y() - grown),
+                                      QPoint(middle.x() + reach, middle.y() + grown));
+    painter.fillRect(part, player == RedPlayer ? Red : Blue);
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <utility>
 
 // The pixel of a lattice point: 20 pixels per lattice unit, (0, 0) at the top-left pixel.
 constexpr QPoint ToPixel(TGridPoint p) {
@@ -27,3 +28,12 @@ void DrawBoardPicture(QImage& picture, const TBoardGrid& board, int32_t size,
 // players never share a pixel, and a link covers the dots at its ends, of its own colour.
 // Returns the pixels it may have changed.
 QRect DrawLinkPicture(QImage& picture, TGridPoint crossing, int32_t player, TBoardScale scale = {});
+
+// A link as DrawLinkPicture draws it at the scale: the line between its two dots in the view's
+// pixels, and the pixels that drawing it may change.
+std::pair<QPoint, QPoint> LinkLine(TGridPoint crossing, int32_t player, TBoardScale scale = {});
+QRect LinkArea(TGridPoint crossing, int32_t player, TBoardScale scale = {});
+// The middle share of the link's line, from 0 (nothing) to 1 (from dot to dot), as wide as the
+// link and of its colour: the link as it grows from its crossing towards its dots.
+void DrawLinkPart(QPainter& painter, TGridPoint crossing, int32_t player, double share,
+                  TBoardScale scale = {});

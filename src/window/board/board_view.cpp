@@ -134,6 +134,7 @@ void TBoardView::ShowBoard() {
 
 void TBoardView::DrawBoard(const TBoardGrid& board, int32_t size) {
     ShowBoard();
+    growing_.Forget();
     DrawBoardPicture(board_, board, size, scale_);
     ShowPreview(std::nullopt);
     Changed(rect());
@@ -142,6 +143,8 @@ void TBoardView::DrawBoard(const TBoardGrid& board, int32_t size) {
 
 void TBoardView::DrawLink(TGridPoint crossing, int32_t player) {
     ShowBoard();
+    ShowGrowth(std::nullopt);
+    growing_.KeepUnder(board_, scale_, crossing, player);
     Changed(DrawLinkPicture(board_, crossing, player, scale_));
     ShowPreview(std::nullopt);
     cells_.CrossingsChanged();
@@ -218,6 +221,10 @@ void TBoardView::ShowChain(const std::vector<TLine>& links, QColor colour) {
     for (const TLine& link : chain_) Changed(ChainArea(scale_, link));
 }
 
+void TBoardView::ShowGrowth(const std::optional<TGrowth>& growth) {
+    Changed(growing_.Show(growth));
+}
+
 void TBoardView::RepaintChanged() {
     if (!changed_.isEmpty()) repaint(changed_);
 }
@@ -228,6 +235,7 @@ void TBoardView::paintEvent(QPaintEvent* event) {
     if (!shown_) return;
     QPainter painter(this);
     for (const QRect& area : event->region()) painter.drawImage(area, board_, area);
+    growing_.Paint(painter);
     if (preview_) DrawPreview(painter, scale_, *preview_);
     PaintMarks(painter);
 }

@@ -4,6 +4,7 @@
 #include "window/board/board_cells.h"
 #include "window/board/board_keys.h"
 #include "window/board/board_scale.h"
+#include "window/board/growing_link.h"
 
 #include <QColor>
 #include <QImage>
@@ -72,6 +73,12 @@ class TBoardView : public QWidget {
     std::optional<QPoint> HintMark() const { return hintPixel_; }
     bool HintWinning() const { return hintWinning_; }
 
+    // The link last drawn into the picture, shown part grown from its crossing over the picture
+    // as it was before it, on the screen only; none, or a growth of another link, shows the
+    // picture. Drawing the board or a link again ends it.
+    void ShowGrowth(const std::optional<TGrowth>& growth);
+    std::optional<TGrowth> Growth() const { return growing_.Shown(); }
+
     // Paints at once, on the screen, what has changed since the last paint.
     void RepaintChanged();
 
@@ -114,6 +121,7 @@ class TBoardView : public QWidget {
     std::optional<QPoint> losingPixel_;
     std::vector<TLine> chain_;
     QColor chainColour_;
+    TGrowingLinkLayer growing_;
     // What changed since the last paint.
     QRegion changed_;
     TBoardCells cells_{*this, scale_};
