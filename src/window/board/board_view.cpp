@@ -100,14 +100,14 @@ void TBoardView::DrawBoard(const TBoardGrid& board, int32_t size) {
     DrawBoardPicture(board_, board, size);
     ShowPreview(std::nullopt);
     Changed(rect());
-    cells_.CrossingsChanged();
+    cells_.ShowBoard(board, size);
 }
 
 void TBoardView::DrawLink(TGridPoint crossing, int32_t player) {
     ShowBoard();
     Changed(DrawLinkPicture(board_, crossing, player));
     ShowPreview(std::nullopt);
-    cells_.CrossingsChanged();
+    cells_.ShowLink(crossing, player);
 }
 
 QImage TBoardView::Picture() const {
