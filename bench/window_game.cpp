@@ -35,7 +35,10 @@ class TPaintCounter : public QObject {
 
 // The window, with the time it spends bringing its picture up to date.
 class TTimedWindow : public TMainWindow {
+    Q_OBJECT
+
   public:
+    explicit TTimedWindow(QWidget* parent = nullptr) : TMainWindow(parent) {}
     bool timing = false;
     int updates = 0;
     qint64 paintingNs = 0;

@@ -17,7 +17,7 @@ constexpr double UsualRefreshHz = 60;
 // of the window's painting, the board view's and the labels' alike, and what changed meanwhile
 // is painted together when the request is made again.
 TFramePace::TFramePace(QWidget& window, std::function<bool()> paced)
-    : window_(window), paced_(std::move(paced)) {
+    : QObject(&window), window_(window), paced_(std::move(paced)) {
     held_.setSingleShot(true);
     held_.setTimerType(Qt::PreciseTimer);
     connect(&held_, &QTimer::timeout, this, &TFramePace::Release);

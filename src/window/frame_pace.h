@@ -2,11 +2,10 @@
 
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 #include <chrono>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 // How often the window paints. In a game between computers the moves come far faster than a
 // screen shows them: there the window paints at most once a refresh of its screen, each time
@@ -16,7 +15,8 @@ class TFramePace : public QObject {
     Q_OBJECT
 
   public:
-    // Whether the window's paints are held to the screen's pace, asked at each paint.
+    // Paces the window's paints, and lives as long as the window at most: whether they are held
+    // to the screen's pace is asked at each paint.
     TFramePace(QWidget& window, std::function<bool()> paced);
 
     // The least time between two paced paints; a refresh of the window's screen unless set.
