@@ -3,16 +3,14 @@
 #include "rules/link_geometry.h"
 #include "window/board/board_picture.h"
 #include "window/board/board_scale.h"
-#include "window/style.h"
+#include "window/board/player_colour.h"
+#include "window/board/pointer_mapping.h"
 #include "window/wording.h"
 
 TBoardInput::TBoardInput(const TTurnControl& turns, TBoardView& view,
                          const TDisplayOptions& options)
     : turns_(turns), view_(view), options_(options) {
-    view_.Cells().SetSource(
-        [this] { return Game().Status() == TGameStatus::NoGame ? 0 : Game().Size(); },
-        [this](TGridPoint p) { return CrossingName(Game().Board(), Game().Size(), p); });
-    view_.Cells().SetLineNames(RowName, ColumnName);
+    view_.Cells().SetWording(CrossingName, RowName, ColumnName);
     connect(&view_, &TBoardView::PointerMoved, this, &TBoardInput::PointerMoved);
     connect(&view_, &TBoardView::PointerLeft, this, &TBoardInput::PointerLeft);
     connect(&view_, &TBoardView::Pressed, this, [this](QPoint pixel) { Pressed(pixel); });

@@ -19,10 +19,7 @@ constexpr int SettingNotKeptShownMs = 8000;
 // white; nothing is drawn until the first new game.
 TMainWindow::TMainWindow(QWidget* parent)
     : QWidget(parent),
-      turns_(*this,
-             [this] {
-                 pacing_.Pump([this] { return turns_.ComputerPlaysBoth() && Game().InProgress(); });
-             }),
+      turns_(*this, [this] { pacing_.Pump([this] { return BetweenComputers(); }); }),
       narrator_(turns_, announcer_,
                 {boardView_, strip_.PlayerLabel(RedPlayer), strip_.PlayerLabel(BluePlayer)}),
       showWinnerMessage_([this](const QString& text) { ShowWinnerMessage(this, text); }) {
@@ -143,7 +140,8 @@ void TMainWindow::ShowAnswer(int32_t player, TGridPoint point) {
         answer_.Stop();
 }
 
-// The labels and the board view show the move before the computer evaluates the next one.
+// The labels and the board view show the move before the computer evaluates the next one, or,
+// between computers, at the screen's next refresh.
 void TMainWindow::MoveShown() {
     strip_.ShowPlayerToMove(Game().PlayerToMove());
     narrator_.MoveShown();

@@ -7,6 +7,7 @@
 #include "window/board/board_view.h"
 #include "window/board_input.h"
 #include "window/commands.h"
+#include "window/frame_pace.h"
 #include "window/narrator.h"
 #include "window/pacing.h"
 #include "window/settings_strip.h"
@@ -45,6 +46,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     std::optional<TGridPoint> Hint() const { return input_.Hint(); }
     // The board's picture as last drawn, without preview or cursor.
     const QImage& BoardPicture() const { return boardView_.BoardPicture(); }
+    // How often the window paints, for tests to set its frame.
+    TFramePace& FramePace() { return framePace_; }
 
     // The controls, for tests and assistive tools to reach.
     QPushButton& NewGameButton() { return strip_.NewGameButton(); }
@@ -78,6 +81,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     void Connect();
     // Grows the computer's link just placed, in a game with a person, while the option is on.
     void ShowAnswer(int32_t player, TGridPoint point);
+    bool BetweenComputers() const { return turns_.ComputerPlaysBoth() && Game().InProgress(); }
 
     // What turn control reports, shown.
     void GameStarted() override;
@@ -100,6 +104,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     TAnnouncer announcer_{this};
     TPacing pacing_{announcer_};
     TTurnControl turns_;
+    TFramePace framePace_{*this, [this] { return BetweenComputers(); }};
     TNarrator narrator_;
     TCommands commands_{*this};
     TBoardInput input_{turns_, boardView_, commands_.Options()};

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "rules/board.h"
+#include "window/board/player_colour.h"
 
-#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
 
-// How the window looks, written once: the players' colours, the fonts, and where each control
-// stands, in pixels of a screen of 96 dots per inch.
-
-// Player 1 is red, player 2 blue: their links, their discs, their winning chain.
-inline QColor PlayerColour(int32_t player) {
-    return player == BluePlayer ? QColor(0, 0, 255) : QColor(255, 0, 0);
-}
+// How the window looks, written once: the players' colours (the board's own, written with it),
+// the fonts, and where each control stands, in pixels of a screen of 96 dots per inch.
 
 // Verdana where it is installed, else the closest sans-serif (DejaVu Sans on Debian).
 inline QFont VerdanaFont(int pixelSize, bool bold = false) {

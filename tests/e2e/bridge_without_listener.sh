@@ -4,6 +4,9 @@
 # accessibility. A game between two computers in the real window must then go as with the bridge
 # off: no widget painted more often, the same news and description at its end, and no pause for
 # a screen reader to speak (a paced game would outlast the test's time limit many times over).
+# The game paints every move as it is made, so that each widget's paints are the moves that
+# changed it, by construction: at the screen's pace their number would follow the game's time,
+# which the bridge lengthens.
 set -euo pipefail
 game=$1
 

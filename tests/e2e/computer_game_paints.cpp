@@ -1,13 +1,16 @@
 // Plays a size-10 game between two computers at full strength in the real window and prints,
 // once the winner message is due, whether Qt's accessibility bridge was on, how many times each
 // widget was painted from the new game on, one "NAME COUNT" line each, and what assistive tools
-// were last told: the news and the board view's description.
+// were last told: the news and the board view's description. The window paints each move as it
+// is made, as outside a game between computers, not at the screen's pace: so each count is the
+// number of moves that changed the widget, whatever the time each move took.
 #include "computer/strength.h"
 #include "window/main_window.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -42,6 +45,7 @@ int main(int argc, char* argv[]) {
     window.ComputerBox(2).setChecked(true);
     window.StrengthSlider().setValue(MaxStrength);
     window.SizeEdit().setValue(MaxBoardSize);
+    window.FramePace().SetFrame(std::chrono::nanoseconds::zero());
     window.repaint();
 
     TPaintCounter counter;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -32,6 +33,35 @@ bool HasWinningChain(const TMainWindow& window, int32_t player) {
 bool Underlined(const QLabel& label) {
     return label.font().underline();
 }
+
+// The board view as the screen holds it, and as a whole paint of it shows it.
+QImage BoardOnScreen(TMainWindow& window) {
+    const QRect area(window.BoardView().mapTo(&window, QPoint()), window.BoardView().size());
+    return window.screen()
+        ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage WholeBoardPaint(TMainWindow& window) {
+    return window.BoardView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Counts the paints of a widget while it lives.
+class TPaintCount : public QObject {
+  public:
+    explicit TPaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A frame that no test outlasts: a paint held back for the next refresh never comes.
+constexpr std::chrono::hours NoRefresh{1};
 
 // A picture item: a dot (from == to) or a link, in pixels.
 struct TItem {
@@ -599,6 +629,55 @@ class TMainWindowTest : public QObject {
         // The screen is what the view painted: the first preview showed on it.
         game.Hover({3, 3});
         QCOMPARE(onScreen().pixel(ToPixel({3, 2}) + QPoint(0, 5)), 0xff000000);
+    }
+
+    // Between two computers the window paints the first move at once and the others at the
+    // screen's next refresh, which here never comes, rather than after each move.
+    void computersPaintAtTheScreensPace() {
+        TWindowGame game;
+        TMainWindow& window = game.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        window.FramePace().SetFrame(NoRefresh);
+        window.ComputerBox(1).setChecked(true);
+        window.SizeEdit().setValue(5);
+        window.StrengthSlider().setValue(MinStrength);
+        const TPaintCount board(window.BoardView());
+        window.StartNewGame();
+        QCOMPARE(game.messages.size(), 1);
+        QVERIFY(MoveCount(window) > 2);
+        QCOMPARE(board.paints, 1);
+    }
+
+    // With the screen's own pace, the winning move and its marks reach the screen.
+    void computersLastMoveReachesTheScreen() {
+        TWindowGame game;
+        TMainWindow& window = game.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.ComputerBox(1).setChecked(true);
+        window.SizeEdit().setValue(5);
+        window.StartNewGame();
+        QCOMPARE(game.messages.size(), 1);
+        QTRY_VERIFY(BoardOnScreen(window) == WholeBoardPaint(window));
+    }
+
+    // Against the computer the person's move and the answer are on the screen as soon as the
+    // turn is the person's again, however long the screen's refresh.
+    void answerShownAtOnce() {
+        TWindowGame game;
+        TMainWindow& window = game.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.FramePace().SetFrame(NoRefresh);
+        window.SizeEdit().setValue(5);
+        window.StartNewGame();
+        QCoreApplication::processEvents();
+        game.Click({5, 5});
+        QCOMPARE(MoveCount(window), 2);
+        QCOMPARE(window.Game().PlayerToMove(), 1);
+        QVERIFY(BoardOnScreen(window) == WholeBoardPaint(window));
     }
 
     // Without the focus, the view shows its picture with the preview, at any scale as the

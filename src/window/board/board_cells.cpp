@@ -4,14 +4,21 @@
 #include <QTimer>
 #include <QWidget>
 
-void TBoardCells::SetSource(TSize size, TName name) {
-    sizeOf_ = std::move(size);
-    nameOf_ = std::move(name);
+void TBoardCells::SetWording(TCrossingName crossing, TLineName row, TLineName column) {
+    crossingName_ = crossing;
+    rowName_ = row;
+    columnName_ = column;
 }
 
-void TBoardCells::SetLineNames(TLineName row, TLineName column) {
-    rowName_ = std::move(row);
-    columnName_ = std::move(column);
+void TBoardCells::ShowBoard(const TBoardGrid& board, int32_t size) {
+    board_ = board;
+    size_ = size;
+    CrossingsChanged();
+}
+
+void TBoardCells::ShowLink(TGridPoint crossing, int32_t player) {
+    Cell(board_, crossing) = player;
+    CrossingsChanged();
 }
 
 void TBoardCells::MoveCursor(TGridPoint crossing) {

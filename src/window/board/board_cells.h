@@ -4,7 +4,6 @@
 #include "window/board/board_scale.h"
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -12,22 +11,29 @@ class QWidget;
 // The crossings of the board as assistive tools know them: one cell per crossing of the
 // lattice, named by what stands there, and the keyboard cursor's cell focused while the board
 // view has the focus. A screen reader speaks a focus moved to a cell it has not just been on,
-// but not a change of the view's own texts, so each cursor move becomes such a focus.
+// but not a change of the view's own texts, so each cursor move becomes such a focus. The cells
+// keep the board as the view last drew it, and the cursor as last placed: they are told, and
+// read nothing of the game.
 class TBoardCells {
   public:
-    // The board's size (0 while no board is shown), a crossing's name, and the name of a row or
-    // a column of the lattice.
-    using TSize = std::function<int32_t()>;
-    using TName = std::function<QString(TGridPoint)>;
-    using TLineName = std::function<QString(int32_t)>;
+    // The window's wording: a crossing's name on a board of a size, and the name of a row or a
+    // column of the lattice.
+    using TCrossingName = QString (*)(const TBoardGrid& board, int32_t size, TGridPoint crossing);
+    using TLineName = QString (*)(int32_t line);
 
     // The view, and the scale it draws the board at, which places the cells on the screen.
     TBoardCells(QWidget& view, const TBoardScale& scale) : owner_(view), scale_(scale) {}
 
-    void SetSource(TSize size, TName name);
-    void SetLineNames(TLineName row, TLineName column);
-    int32_t Size() const { return sizeOf_ ? sizeOf_() : 0; }
-    QString Name(TGridPoint crossing) const { return nameOf_ ? nameOf_(crossing) : QString(); }
+    void SetWording(TCrossingName crossing, TLineName row, TLineName column);
+    // The board drawn, or one link drawn into it; what stands on the crossings has changed.
+    void ShowBoard(const TBoardGrid& board, int32_t size);
+    void ShowLink(TGridPoint crossing, int32_t player);
+
+    // The board's size, 0 while none is drawn.
+    int32_t Size() const { return size_; }
+    QString Name(TGridPoint crossing) const {
+        return crossingName_ && size_ > 0 ? crossingName_(board_, size_, crossing) : QString();
+    }
     QString RowName(int32_t row) const { return rowName_ ? rowName_(row) : QString(); }
     QString ColumnName(int32_t column) const {
         return columnName_ ? columnName_(column) : QString();
@@ -42,10 +48,6 @@ class TBoardCells {
     // The view took the focus: its cursor's cell is focused after the view's own focus event,
     // which would otherwise come last and hide it.
     void ViewFocused();
-    // What stands on the crossings may have changed. A screen reader keeps the focused cell's
-    // text from when the focus came there, and puts it back on a braille display after each
-    // notification; so when the cursor's crossing has changed it is shown anew, not said.
-    void CrossingsChanged();
 
     // Cells in rows, top to bottom, each row left to right.
     static int32_t Count(int32_t size);
@@ -54,13 +56,18 @@ class TBoardCells {
 
   private:
     void FocusCursorCell();
+    // A screen reader keeps the focused cell's text from when the focus came there, and puts it
+    // back on a braille display after each notification; so when the cursor's crossing has
+    // changed it is shown anew, not said.
+    void CrossingsChanged();
 
     QWidget& owner_;
     const TBoardScale& scale_;
-    TSize sizeOf_;
-    TName nameOf_;
-    TLineName rowName_;
-    TLineName columnName_;
+    TCrossingName crossingName_ = nullptr;
+    TLineName rowName_ = nullptr;
+    TLineName columnName_ = nullptr;
+    TBoardGrid board_{};
+    int32_t size_ = 0;
     std::optional<TGridPoint> cursorAt_;
     // The cursor's cell's name as assistive tools were last told it.
     QString cursorNameTold_;

@@ -1,7 +1,7 @@
 #include "window/board/board_picture.h"
 
 #include "rules/link_geometry.h"
-#include "window/style.h"
+#include "window/board/player_colour.h"
 
 #include <QPainter>
 #include <cmath>

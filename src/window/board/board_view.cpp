@@ -138,7 +138,7 @@ void TBoardView::DrawBoard(const TBoardGrid& board, int32_t size) {
     DrawBoardPicture(board_, board, size, scale_);
     ShowPreview(std::nullopt);
     Changed(rect());
-    cells_.CrossingsChanged();
+    cells_.ShowBoard(board, size);
 }
 
 void TBoardView::DrawLink(TGridPoint crossing, int32_t player) {
@@ -147,7 +147,7 @@ void TBoardView::DrawLink(TGridPoint crossing, int32_t player) {
     growing_.KeepUnder(board_, scale_, crossing, player);
     Changed(DrawLinkPicture(board_, crossing, player, scale_));
     ShowPreview(std::nullopt);
-    cells_.CrossingsChanged();
+    cells_.ShowLink(crossing, player);
 }
 
 QImage TBoardView::Picture() const {

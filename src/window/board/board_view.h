@@ -43,7 +43,7 @@ class TBoardView : public QWidget {
     // background shows through.
     void ShowBoard();
     // Redraws the whole picture from the board, or draws into it one link just placed, and
-    // shows it; the preview goes either way.
+    // shows it; the preview goes either way, and the accessible cells are told the board.
     void DrawBoard(const TBoardGrid& board, int32_t size);
     void DrawLink(TGridPoint crossing, int32_t player);
     // What the view shows but the keyboard cursor's mark: the board's picture with the preview
