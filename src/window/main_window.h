@@ -3,6 +3,7 @@
 #include "game/turn_control.h"
 #include "window/accessibility.h"
 #include "window/announcer.h"
+#include "window/answer_tip.h"
 #include "window/board/board_view.h"
 #include "window/board_input.h"
 #include "window/commands.h"
@@ -61,6 +62,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     QAction& WinningChainEntry() { return commands_.WinningChainEntry(); }
     QAction& UnbeatableEntry() { return commands_.UnbeatableEntry(); }
     QAction& FlagLosingMovesEntry() { return commands_.FlagLosingMovesEntry(); }
+    // What a key answered, shown over the board view.
+    const TAnswerTip& AnswerTip() const { return answerTip_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,6 +91,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     TBoardView boardView_{this};
     // News for assistive tools: what happens, as it happens.
     TAnnouncer announcer_{this};
+    // The answers to keys for the eye, over the board view.
+    TAnswerTip answerTip_;
     TPacing pacing_{announcer_};
     TTurnControl turns_;
     TNarrator narrator_;
