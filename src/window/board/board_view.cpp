@@ -146,7 +146,7 @@ void TBoardView::ShowKeyCursor(QPoint pixel) {
     if (keyCursorPixel_ == pixel) return;
     const QRect before = KeyCursorMark();
     keyCursorPixel_ = pixel;
-    if (!hasFocus()) return;
+    if (!hasFocus() || !keyboardUsed_) return;
     if (!before.isNull()) Changed(before + MarkMargins);
     Changed(KeyCursorMark() + MarkMargins);
 }
@@ -220,7 +220,7 @@ void TBoardView::PaintMarks(QPainter& painter) const {
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(*hintPixel_, HintRadius, HintRadius);
     }
-    if (!hasFocus() || !keyCursorPixel_) return;
+    if (!hasFocus() || !keyCursorPixel_ || !keyboardUsed_) return;
     painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(KeyCursorMark());
@@ -237,7 +237,20 @@ void TBoardView::leaveEvent(QEvent* event) {
 
 // A double click reaches here too, as a second press.
 void TBoardView::mousePressEvent(QMouseEvent* event) {
+    SetKeyboardUsed(false);
     emit Pressed(event->position().toPoint());
+}
+
+void TBoardView::SetKeyboardUsed(bool used) {
+    if (keyboardUsed_ == used) return;
+    keyboardUsed_ = used;
+    if (keyCursorPixel_ && hasFocus()) Changed(KeyCursorMark() + MarkMargins);
+}
+
+// Every key pressed while the view has the focus comes here first, the commands' keys too.
+bool TBoardView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) SetKeyboardUsed(true);
+    return QWidget::event(event);
 }
 
 void TBoardView::keyPressEvent(QKeyEvent* event) {
@@ -253,6 +266,10 @@ void TBoardView::keyPressEvent(QKeyEvent* event) {
 
 // The mark comes and goes with the focus.
 void TBoardView::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        SetKeyboardUsed(true);
     if (keyCursorPixel_) Changed(KeyCursorMark() + MarkMargins);
     QWidget::focusInEvent(event);
     cells_.ViewFocused();

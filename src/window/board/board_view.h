@@ -18,6 +18,8 @@ class QPainter;
 // picture, the preview of a link, and the keyboard cursor's mark while the view has the focus
 // (further marks go between the preview and the cursor). It reports pointer movements and
 // presses in its own pixels, and the keys that play. It takes the focus by Tab and by a click.
+// As a focus ring shows for the keyboard only, the cursor's mark goes with a click on the view
+// and comes back with the next key there, or with the focus brought by Tab or a command's key.
 class TBoardView : public QWidget {
     Q_OBJECT
 
@@ -90,8 +92,11 @@ class TBoardView : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
+    // Whether the keyboard has been used on the view since its last click.
+    void SetKeyboardUsed(bool used);
     // Marks the pixels for the next paint.
     void Changed(QRect pixels);
     QRect KeyCursorMark() const;
@@ -101,6 +106,7 @@ class TBoardView : public QWidget {
     bool shown_ = false;
     std::optional<TLine> preview_;
     std::optional<QPoint> keyCursorPixel_;
+    bool keyboardUsed_ = true;
     std::optional<QPoint> hintPixel_;
     bool hintWinning_ = false;
     std::optional<QPoint> lastMovePixel_;
