@@ -18,7 +18,7 @@ constexpr int SettingNotKeptShownMs = 8000;
 // Before any game the board holds the initial position of the largest size and the picture is
 // white; nothing is drawn until the first new game.
 TMainWindow::TMainWindow(QWidget* parent)
-    : QWidget(parent),
+    : QWidget(parent), answerTip_(this, BoardViewPlace),
       turns_(*this, [this] { pacing_.Pump([this] { return BetweenComputers(); }); }),
       narrator_(turns_, announcer_,
                 {boardView_, strip_.PlayerLabel(RedPlayer), strip_.PlayerLabel(BluePlayer)}),
@@ -104,6 +104,18 @@ void TMainWindow::Connect() {
     connect(&input_, &TBoardInput::EdgeReached, this, [this] { narrator_.AtEdge(); });
     connect(&input_, &TBoardInput::RetellAsked, this,
             [this](TBoardKey key) { narrator_.Retell(key); });
+
+    // What a key answered, shown where the eye is, clear of the cursor and the pointer.
+    narrator_.ShowAnswersWith([this](const QString& answer) {
+        answerTip_.AvoidCursor(input_.KeyCursor().at);
+        answerTip_.Show(answer);
+    });
+    connect(&input_, &TBoardInput::CursorMoved, &answerTip_, &TAnswerTip::AvoidCursor);
+    connect(&boardView_, &TBoardView::PointerMoved, &answerTip_,
+            [this](QPoint pixel) { answerTip_.AvoidPointer(pixel); });
+    connect(&boardView_, &TBoardView::ScaleChanged, &answerTip_, &TAnswerTip::FollowScale);
+    connect(&boardView_, &TBoardView::PointerLeft, &answerTip_,
+            [this] { answerTip_.AvoidPointer(std::nullopt); });
     commands_.Enable(turns_);
 }
 
@@ -119,6 +131,7 @@ void TMainWindow::StartNewGame() {
 void TMainWindow::GameStarted() {
     answer_.Stop();
     strip_.ShowPlayerToMove(Game().PlayerToMove());
+    answerTip_.Clear();
     input_.GameStarted();
     narrator_.GameStarted(input_.KeyCursor().at);
     commands_.Enable(turns_);
@@ -171,6 +184,7 @@ void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
 
 void TMainWindow::Hinted(THint hint) {
     narrator_.Hinted(hint, input_.Hinted(hint));
+    answerTip_.AvoidCursor(input_.KeyCursor().at);
     input_.HoverHint();
     commands_.Enable(turns_);
 }

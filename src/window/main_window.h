@@ -4,6 +4,7 @@
 #include "window/accessibility.h"
 #include "window/announcer.h"
 #include "window/answer_animation.h"
+#include "window/answer_tip.h"
 #include "window/board/board_view.h"
 #include "window/board_input.h"
 #include "window/commands.h"
@@ -72,6 +73,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     // computers.
     TAnswerAnimation& AnswerAnimation() { return answer_; }
     TPacing& Pacing() { return pacing_; }
+    // What a key answered, shown over the board view.
+    const TAnswerTip& AnswerTip() const { return answerTip_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +105,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     TBoardView boardView_{this};
     // News for assistive tools: what happens, as it happens.
     TAnnouncer announcer_{this};
+    // The answers to keys for the eye, over the board view.
+    TAnswerTip answerTip_;
     TPacing pacing_{announcer_};
     TTurnControl turns_;
     TFramePace framePace_{*this, [this] { return BetweenComputers(); }};

@@ -103,17 +103,17 @@ void TNarrator::CursorMoved(TGridPoint cursor) {
 void TNarrator::PressKey(TGridPoint cursor, bool hovered) {
     const TGame& game = turns_.Game();
     if (!game.InProgress())
-        announcer_.Add(NoGameNews());
+        AddAnswer(NoGameNews());
     else if (!hovered || !game.IsFree(cursor))
-        announcer_.Add(RefusedPressNews(game.Board(), cursor));
+        AddAnswer(RefusedPressNews(game.Board(), cursor));
 }
 
 void TNarrator::NoGame() {
-    announcer_.Announce(NoGameNews());
+    Answer(NoGameNews());
 }
 
 void TNarrator::AtEdge() {
-    announcer_.Announce(EdgeNews());
+    Answer(EdgeNews());
 }
 
 void TNarrator::WinningChain(const std::vector<TGridPoint>& links) {
@@ -121,15 +121,15 @@ void TNarrator::WinningChain(const std::vector<TGridPoint>& links) {
 }
 
 void TNarrator::PressRefused() {
-    announcer_.Add(ComputerToMoveNews());
+    AddAnswer(ComputerToMoveNews());
 }
 
 void TNarrator::TakeBackRefused() {
-    if (!turns_.Running()) announcer_.Announce(NothingToTakeBackNews());
+    if (!turns_.Running()) Answer(NothingToTakeBackNews());
 }
 
 void TNarrator::RedoRefused() {
-    if (!turns_.Running()) announcer_.Announce(NothingToRedoNews());
+    if (!turns_.Running()) Answer(NothingToRedoNews());
 }
 
 void TNarrator::SettingNotKept() {
@@ -160,9 +160,8 @@ void TNarrator::Retell(TBoardKey key) {
 
 void TNarrator::SayLastMoves() {
     const TGame& game = turns_.Game();
-    announcer_.Announce(game.Status() == TGameStatus::NoGame
-                            ? NoGameNews()
-                            : LastMovesNews(game.Moves(), game.Board()));
+    Answer(game.Status() == TGameStatus::NoGame ? NoGameNews()
+                                                : LastMovesNews(game.Moves(), game.Board()));
 }
 
 void TNarrator::SayTurn() {
@@ -172,7 +171,7 @@ void TNarrator::SayTurn() {
         const auto [red, blue] = Distances(game);
         news += u' ' + DistancesNews(red, blue) + u' ' + PerfectWinnerNews(turns_.PerfectWinner());
     }
-    announcer_.Announce(news);
+    Answer(news);
 }
 
 void TNarrator::NoteDistances() {
@@ -198,20 +197,18 @@ void TNarrator::TellDistances() {
 
 void TNarrator::SayCursorRow() {
     const TGame& game = turns_.Game();
-    announcer_.Announce(game.Status() == TGameStatus::NoGame
-                            ? NoGameNews()
-                            : RowNews(game.Board(), game.Size(), cursor_.y));
+    Answer(game.Status() == TGameStatus::NoGame ? NoGameNews()
+                                                : RowNews(game.Board(), game.Size(), cursor_.y));
 }
 
 void TNarrator::SayCursorColumn() {
     const TGame& game = turns_.Game();
-    announcer_.Announce(game.Status() == TGameStatus::NoGame
-                            ? NoGameNews()
-                            : ColumnNews(game.Board(), game.Size(), cursor_.x));
+    Answer(game.Status() == TGameStatus::NoGame ? NoGameNews()
+                                                : ColumnNews(game.Board(), game.Size(), cursor_.x));
 }
 
 void TNarrator::SayBoardKeys() {
-    announcer_.Announce(BoardKeysHelp());
+    Answer(BoardKeysHelp());
 }
 
 // The name labels say in words what their underline shows, and the board view says where the
@@ -225,4 +222,18 @@ void TNarrator::Describe() {
     const QString notice = hint_ ? HintNotice(*hint_) : takenBackNotice_;
     SetDescription(described_.board, notice + DescribeBoard(game.Board(), game.Size(), status,
                                                             player, cursor_, game.LastMove()));
+}
+
+void TNarrator::ShowAnswersWith(std::function<void(const QString&)> show) {
+    showAnswer_ = std::move(show);
+}
+
+void TNarrator::Answer(const QString& answer) {
+    announcer_.Announce(answer);
+    if (showAnswer_) showAnswer_(answer);
+}
+
+void TNarrator::AddAnswer(const QString& answer) {
+    announcer_.Add(answer);
+    if (showAnswer_) showAnswer_(answer);
 }

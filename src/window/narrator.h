@@ -8,11 +8,13 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 // Decides what assistive tools are told: the descriptions of the board view and of the name
-// labels, which say how the game stands, and the news that the announcer tells as it happens.
+// labels, which say how the game stands, and the news that the announcer tells as it happens;
+// of that news, the answers to a person's keys are shown on the screen as well.
 // It is told what happened, by turn control through the window and by the window's own keys,
 // and reads the game from turn control.
 class TNarrator {
@@ -71,7 +73,14 @@ class TNarrator {
     // Describes the game as it stands now.
     void Describe();
 
+    // Where the answers to a person's keys and presses that did nothing are shown as well,
+    // for the eye, as they are told.
+    void ShowAnswersWith(std::function<void(const QString&)> show);
+
   private:
+    // An answer told at once, or with the news of the command under way; and shown.
+    void Answer(const QString& answer);
+    void AddAnswer(const QString& answer);
     void ForgetNotices();
     // Each side's distance to winning, noted without a word, or after a move told when it has
     // moved by two or more in that move, or come to one, which is said once until the side is
@@ -91,4 +100,5 @@ class TNarrator {
     std::optional<THint> hint_;
     QString takenBackNotice_;
     TGridPoint noticeAt_{};
+    std::function<void(const QString&)> showAnswer_;
 };

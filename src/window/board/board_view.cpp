@@ -122,6 +122,7 @@ void TBoardView::SetScale(TBoardScale scale) {
     if (scale_ == scale) return;
     scale_ = scale;
     Changed(rect());
+    emit ScaleChanged(scale_);
 }
 
 void TBoardView::ShowBoard() {
@@ -185,7 +186,7 @@ void TBoardView::ShowKeyCursor(QPoint pixel) {
     if (keyCursorPixel_ == pixel) return;
     const QRect before = KeyCursorMark();
     keyCursorPixel_ = pixel;
-    if (!hasFocus()) return;
+    if (!hasFocus() || !keyboardUsed_) return;
     if (!before.isNull()) Changed(before + MarkMargins(scale_));
     Changed(KeyCursorMark() + MarkMargins(scale_));
 }
@@ -268,7 +269,7 @@ void TBoardView::PaintMarks(QPainter& painter) const {
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(ToView(scale_, *hintPixel_), length(HintRadius), length(HintRadius));
     }
-    if (!hasFocus() || !keyCursorPixel_) return;
+    if (!hasFocus() || !keyCursorPixel_ || !keyboardUsed_) return;
     DrawSquareOutline(painter, KeyCursorMark(), length(MarkPen));
 }
 
@@ -283,7 +284,20 @@ void TBoardView::leaveEvent(QEvent* event) {
 
 // A double click reaches here too, as a second press.
 void TBoardView::mousePressEvent(QMouseEvent* event) {
+    SetKeyboardUsed(false);
     emit Pressed(event->position().toPoint());
+}
+
+void TBoardView::SetKeyboardUsed(bool used) {
+    if (keyboardUsed_ == used) return;
+    keyboardUsed_ = used;
+    if (keyCursorPixel_ && hasFocus()) Changed(KeyCursorMark() + MarkMargins(scale_));
+}
+
+// Every key pressed while the view has the focus comes here first, the commands' keys too.
+bool TBoardView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) SetKeyboardUsed(true);
+    return QWidget::event(event);
 }
 
 void TBoardView::keyPressEvent(QKeyEvent* event) {
@@ -299,6 +313,10 @@ void TBoardView::keyPressEvent(QKeyEvent* event) {
 
 // The mark comes and goes with the focus.
 void TBoardView::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason)
+        SetKeyboardUsed(true);
     if (keyCursorPixel_) Changed(KeyCursorMark() + MarkMargins(scale_));
     QWidget::focusInEvent(event);
     cells_.ViewFocused();

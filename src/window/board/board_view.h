@@ -21,6 +21,8 @@ class QPainter;
 // (further marks go between the preview and the cursor). It reports pointer movements and
 // presses in its own pixels, and the keys that play. It takes the focus by Tab and by a click.
 // The pixels it is given are the board's own (20 to a lattice unit), drawn at its scale.
+// As a focus ring shows for the keyboard only, the cursor's mark goes with a click on the view
+// and comes back with the next key there, or with the focus brought by Tab or a command's key.
 class TBoardView : public QWidget {
     Q_OBJECT
 
@@ -94,6 +96,8 @@ class TBoardView : public QWidget {
     // press.
     void Pressed(QPoint pixel);
     void KeyPressed(TBoardKey key);
+    // The board is drawn at another scale from now on.
+    void ScaleChanged(TBoardScale scale);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,8 +107,11 @@ class TBoardView : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
+    // Whether the keyboard has been used on the view since its last click.
+    void SetKeyboardUsed(bool used);
     // Marks the pixels for the next paint.
     void Changed(QRect pixels);
     QRect KeyCursorMark() const;
@@ -115,6 +122,7 @@ class TBoardView : public QWidget {
     bool shown_ = false;
     std::optional<TLine> preview_;
     std::optional<QPoint> keyCursorPixel_;
+    bool keyboardUsed_ = true;
     std::optional<QPoint> hintPixel_;
     bool hintWinning_ = false;
     std::optional<QPoint> lastMovePixel_;

@@ -2,10 +2,13 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 
@@ -40,25 +43,54 @@ bool TStrengthSlider::event(QEvent* event) {
     return QSlider::event(event);
 }
 
-// A left click beside the handle first brings the handle under the pointer; the slider then
-// drags it from there as from a press on it.
+QRect TStrengthSlider::HandlePlace() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+// A click beside the handle, with the left or the middle button, first brings the handle to the
+// tick mark nearest to the pointer, which is then within the handle; the slider then drags it
+// from there as from a press on its middle. Passed on as it came, the press would step the
+// value by a page, again and again while held, or set it to the pixel's value between ticks.
 void TStrengthSlider::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        const QRect groove =
-            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
-        const QRect handle =
-            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-        const QPoint at = event->position().toPoint();
-        if (!handle.contains(at)) {
-            const int span = groove.width() - handle.width();
-            const int offset = at.x() - groove.x() - handle.width() / 2;
-            setValue(QStyle::sliderValueFromPosition(minimum(), maximum(), offset, span,
-                                                     option.upsideDown));
-        }
+    const QPoint at = event->position().toPoint();
+    if ((event->button() != Qt::LeftButton && event->button() != Qt::MiddleButton) ||
+        HandlePlace().contains(at)) {
+        QSlider::mousePressEvent(event);
+        return;
     }
-    QSlider::mousePressEvent(event);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const int handleWidth = HandlePlace().width();
+    const int span = groove.width() - handleWidth;
+    const int offset = at.x() - groove.x() - handleWidth / 2;
+    const int exact =
+        QStyle::sliderValueFromPosition(minimum(), maximum(), offset, span, option.upsideDown);
+    const int ticks = (exact - minimum() + tickInterval() / 2) / tickInterval();
+    const int tick = std::min(minimum() + ticks * tickInterval(), maximum());
+    setValue(tick);
+    const QPointF middle = QRectF(HandlePlace()).center();
+    QMouseEvent onHandle(event->type(), middle, mapToGlobal(middle), event->button(),
+                         event->buttons(), event->modifiers());
+    QSlider::mousePressEvent(&onHandle);
+    // The middle button sets the value from the pixel pressed, which may lie between ticks.
+    setValue(tick);
+    event->setAccepted(onHandle.isAccepted());
+}
+
+// The style's focus frame round the whole slider: as the style draws it for the other controls,
+// which shows it once the focus has been moved from the keyboard.
+void TStrengthSlider::paintEvent(QPaintEvent* event) {
+    QSlider::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 void TStrengthSlider::wheelEvent(QWheelEvent* event) {

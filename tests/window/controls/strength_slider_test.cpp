@@ -5,6 +5,8 @@
 
 #include <QHelpEvent>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -18,6 +20,8 @@ void Wheel(QSlider& slider, int eighths) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Qt::MouseButton)
 
 class TStrengthSliderTest : public QObject {
     Q_OBJECT
@@ -52,21 +56,58 @@ class TStrengthSliderTest : public QObject {
         QCOMPARE(window.Turns().Strength(), value);
     }
 
-    // A click on the groove brings the handle there: at either end, the end's value; in the
-    // middle, the middle's within the width of a pixel.
+    void clickOnTheGroove_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y"); // -1 for the middle of the groove
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("left end") << 1 << -1 << Qt::LeftButton;
+        QTest::newRow("right end") << 239 << -1 << Qt::LeftButton;
+        for (const int x : {10, 11, 12, 13, 14, 60, 100, 119, 150, 200, 228})
+            QTest::addRow("at %d", x) << x << -1 << Qt::LeftButton;
+        QTest::newRow("on the tick marks") << 60 << 15 << Qt::LeftButton;
+        QTest::newRow("above the groove") << 200 << 0 << Qt::LeftButton;
+        QTest::newRow("middle button") << 60 << -1 << Qt::MiddleButton;
+        QTest::newRow("middle button, right end") << 239 << -1 << Qt::MiddleButton;
+    }
+
+    // A click on the groove brings the handle to the tick mark nearest to the pointer, as the
+    // style draws the ticks, and leaves it there once released.
     void clickOnTheGroove() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(Qt::MouseButton, button);
         TMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSlider& slider = window.StrengthSlider();
-        const int middle = slider.height() / 2;
-        QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(1, middle));
-        QCOMPARE(slider.value(), 500);
-        QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(slider.width() - 2, middle));
-        QCOMPARE(slider.value(), 4000);
-        QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(slider.width() / 2, middle));
-        QVERIFY2(std::abs(slider.value() - 2250) <= 3500 / slider.width() + 1,
-                 qPrintable(QString::number(slider.value())));
+        // Where the style puts each tick mark: under the handle's middle when it stands there.
+        QStyleOptionSlider option;
+        option.initFrom(&slider);
+        option.orientation = Qt::Horizontal;
+        option.minimum = slider.minimum();
+        option.maximum = slider.maximum();
+        option.tickPosition = slider.tickPosition();
+        const QRect groove = slider.style()->subControlRect(QStyle::CC_Slider, &option,
+                                                            QStyle::SC_SliderGroove, &slider);
+        const int handle = slider.style()->pixelMetric(QStyle::PM_SliderLength, &option, &slider);
+        int nearest = slider.minimum();
+        for (int tick = slider.minimum(); tick <= slider.maximum(); tick += slider.tickInterval()) {
+            const auto pixel = [&](int value) {
+                return groove.x() + handle / 2 +
+                       QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), value,
+                                                       groove.width() - handle);
+            };
+            if (std::abs(pixel(tick) - x) < std::abs(pixel(nearest) - x)) nearest = tick;
+        }
+        // The handle stands clear of the place pressed.
+        slider.setValue(x < slider.width() / 2 ? slider.maximum() : slider.minimum());
+        const QPoint at(x, y < 0 ? groove.center().y() : y);
+        QTest::mousePress(&slider, button, {}, at);
+        QCOMPARE(slider.value(), nearest);
+        QTest::mouseRelease(&slider, button, {}, at);
+        QCOMPARE(slider.value(), nearest);
+        QCOMPARE(window.Turns().Strength(), nearest);
+        QCOMPARE(slider.value() % slider.tickInterval(), 0);
     }
 
     // The value shows in a tooltip when the pointer rests on the slider, and while it drags the
