@@ -11,7 +11,8 @@
 
 // The window's commands, each one action with its keys and its entry in the settings strip's
 // menu: take back, play again, the hint, a new game, quitting; then the options kept between
-// runs: the two display options, the unbeatable computer and the losing moves' note.
+// runs: the two display options, the unbeatable computer and the losing moves' note; and the
+// sounds, which follow the screen reader until the player chooses.
 // Turn control decides whether each may act, and the entry and the keys are greyed together
 // when it may not. A key of a greyed command that still reaches the window is its refusal:
 // taking back and playing again then say why they did nothing.
@@ -39,6 +40,11 @@ class TCommands : public QObject {
     QAction& UnbeatableEntry() { return unbeatable_; }
     QAction& FlagLosingMovesEntry() { return flagLosing_; }
 
+    // Until the player turns the sounds on or off, they are on while a screen reader listens.
+    void ScreenReaderListening(bool listening);
+    bool SoundsOn() const { return sounds_.isChecked(); }
+    QAction& SoundsEntry() { return sounds_; }
+
   signals:
     void TakeBack();
     void Redo();
@@ -51,6 +57,9 @@ class TCommands : public QObject {
     void DisplayOptionsChanged(TDisplayOptions options);
     // The first change of an entry that could not be kept for the next run.
     void SaveFailed();
+    void SoundsChanged(bool on);
+    // Any greyed command's key.
+    void KeyRefused();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +69,7 @@ class TCommands : public QObject {
     // A greyed command's key: true if it is one.
     bool Refuse(const QKeySequence& keys);
     void OptionToggled();
+    void SoundsToggled(bool on);
 
     QWidget& window_;
     QWidget* text_ = nullptr;
@@ -75,4 +85,5 @@ class TCommands : public QObject {
     QAction winningChain_{&menu_};
     QAction unbeatable_{&menu_};
     QAction flagLosing_{&menu_};
+    QAction sounds_{&menu_};
 };

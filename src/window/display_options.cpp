@@ -24,14 +24,30 @@ namespace {
 struct TOptionKey {
     QByteArrayView section;
     QByteArrayView key;
-    bool TDisplayOptions::*option;
+    bool TDisplayOptions::*option = nullptr;
+    // A choice that the player may not have made yet, in place of an option.
+    std::optional<bool> TDisplayOptions::*choice = nullptr;
 };
-const std::array<TOptionKey, 4> OptionKeys{{
+const std::array<TOptionKey, 5> OptionKeys{{
     {"display", "markLastMove", &TDisplayOptions::markLastMove},
     {"display", "showWinningChain", &TDisplayOptions::showWinningChain},
     {"computer", "unbeatable", &TDisplayOptions::unbeatableComputer},
     {"computer", "flagLosingMoves", &TDisplayOptions::flagLosingMoves},
+    {"sound", "on", nullptr, &TDisplayOptions::sounds},
 }};
+
+std::optional<bool> ValueOf(const TDisplayOptions& options, const TOptionKey& key) {
+    if (key.choice) return options.*key.choice;
+    return options.*key.option;
+}
+
+// An option left unset is off.
+void SetValue(TDisplayOptions& options, const TOptionKey& key, std::optional<bool> value) {
+    if (key.choice)
+        options.*key.choice = value;
+    else
+        options.*key.option = value.value_or(false);
+}
 // Two short lines are all the file needs; a larger one is not read, so that a file from
 // elsewhere costs neither time nor memory.
 constexpr qint64 LargestFile = qint64{64} * 1024;
@@ -116,14 +132,14 @@ TFileText ReadFile(const QString& path) {
     return read;
 }
 
-// The option's value in the file: "true" or "false" and nothing else; the default otherwise.
-bool OptionIn(const QByteArray& text, const TOptionKey& key, const QString& path) {
+// The option's value in the file: "true" or "false" and nothing else; none otherwise.
+std::optional<bool> OptionIn(const QByteArray& text, const TOptionKey& key, const QString& path) {
     const std::optional<QByteArray> value = IniValue(text, key.section, key.key);
-    if (!value) return false;
+    if (!value) return std::nullopt;
     if (*value == "true") return true;
-    if (*value != "false")
-        Tell(SettingIgnored(path, QString::fromLatin1(key.key), QString::fromUtf8(*value)));
-    return false;
+    if (*value == "false") return false;
+    Tell(SettingIgnored(path, QString::fromLatin1(key.key), QString::fromUtf8(*value)));
+    return std::nullopt;
 }
 
 // Makes the folders of the path that are missing below the one that must exist, for the user
@@ -150,7 +166,7 @@ TDisplayOptions TDisplayOptions::Load() {
         const TFileText read = ReadFile(path);
         if (read.text) {
             for (const TOptionKey& key : OptionKeys)
-                options.*key.option = OptionIn(*read.text, key, path);
+                SetValue(options, key, OptionIn(*read.text, key, path));
         } else {
             Tell(SettingsIgnored(path, read.reason));
         }
@@ -161,7 +177,7 @@ TDisplayOptions TDisplayOptions::Load() {
 
 TDisplayOptions::TKnown TDisplayOptions::Values() const {
     TKnown values{};
-    for (size_t i = 0; i < OptionKeys.size(); ++i) values.at(i) = this->*OptionKeys.at(i).option;
+    for (size_t i = 0; i < OptionKeys.size(); ++i) values.at(i) = ValueOf(*this, OptionKeys.at(i));
     return values;
 }
 
@@ -199,10 +215,11 @@ std::optional<QString> TDisplayOptions::WriteChanges() const {
         return on ? QByteArrayView("true") : QByteArrayView("false");
     };
     const TKnown values = Values();
+    // A choice not made is not written.
     for (size_t i = 0; i < OptionKeys.size(); ++i)
-        if (!known_ || known_->at(i) != values.at(i))
+        if (values.at(i) && (!known_ || known_->at(i) != values.at(i)))
             text = WithIniValue(text, OptionKeys.at(i).section, OptionKeys.at(i).key,
-                                value(values.at(i)));
+                                value(*values.at(i)));
     if (text == *read.text && exists) return std::nullopt;
 
     int error = 0;

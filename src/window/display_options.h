@@ -5,7 +5,8 @@
 #include <optional>
 
 // The options a player may turn on in the settings strip's menu: the two marks, the unbeatable
-// computer and the note of a losing move. All are off at first, and kept between runs in
+// computer, the note of a losing move and the sounds. All but the sounds are off at first, and
+// all are kept between runs in
 // "trivonnes/trivonnes.conf" of the user's configuration folder ($XDG_CONFIG_HOME, else
 // ~/.config), an INI file of the form QSettings writes. No other setting is kept. The file is
 // read as data from anyone: only a regular file of at most 64 KB, and of it only these keys, each
@@ -19,6 +20,10 @@ struct TDisplayOptions {
     // A person's move that lets a won game go is said so.
     bool flagLosingMoves = false;
 
+    // Whether the window plays its sounds, as the player chose; none until they choose, and then
+    // the sounds are on while a screen reader listens.
+    std::optional<bool> sounds;
+
     static TDisplayOptions Load();
     // Writes the options changed since this copy was loaded or last saved, all of them for one
     // that was not loaded, into the file as it stands now: another copy of the game keeps what
@@ -30,8 +35,9 @@ struct TDisplayOptions {
     // Nothing when the file holds the changes, else why it does not.
     std::optional<QString> WriteChanges() const;
 
-    // The options as this copy last read or saved them, in the order of the file's keys.
-    using TKnown = std::array<bool, 4>;
+    // The options as this copy last read or saved them, in the order of the file's keys; none for
+    // a choice not made.
+    using TKnown = std::array<std::optional<bool>, 5>;
     TKnown Values() const;
     std::optional<TKnown> known_;
     bool saveFailureTold_ = false;

@@ -2,6 +2,7 @@
 
 #include "window/controls/winner_message.h"
 #include "window/desktop/centring.h"
+#include "window/desktop/theme_sounds.h"
 #include "window/style.h"
 #include "window/wording.h"
 
@@ -25,7 +26,8 @@ TMainWindow::TMainWindow(QWidget* parent)
              }),
       narrator_(turns_, announcer_,
                 {boardView_, strip_.PlayerLabel(RedPlayer), strip_.PlayerLabel(BluePlayer)}),
-      showWinnerMessage_([this](const QString& text) { ShowWinnerMessage(this, text); }) {
+      showWinnerMessage_([this](const QString& text) { ShowWinnerMessage(this, text); }),
+      sounds_(std::make_unique<TThemeSounds>()) {
     BuildWindow();
     Connect();
     boardView_.CreatePicture();
@@ -103,7 +105,24 @@ void TMainWindow::Connect() {
     connect(&input_, &TBoardInput::EdgeReached, this, [this] { narrator_.AtEdge(); });
     connect(&input_, &TBoardInput::RetellAsked, this,
             [this](TBoardKey key) { narrator_.Retell(key); });
+
+    // The sounds: on as the menu's entry is, for the moves as they are shown and the refusals.
+    sounds_.SetOn(commands_.SoundsOn());
+    connect(&commands_, &TCommands::SoundsChanged, this, [this](bool on) { sounds_.SetOn(on); });
+    connect(&screenReader_, &TScreenReaderStatus::Changed, &commands_,
+            &TCommands::ScreenReaderListening);
+    connect(&commands_, &TCommands::KeyRefused, this, [this] { sounds_.Refused(); });
+    // Space or Enter where no link can go.
+    connect(&input_, &TBoardInput::PressKeyed, this, [this](TGridPoint cursor, bool hovered) {
+        if (!hovered || !Game().IsFree(cursor)) sounds_.Refused();
+    });
+    connect(&input_, &TBoardInput::NoGameKeyed, this, [this] { sounds_.Refused(); });
+    connect(&input_, &TBoardInput::EdgeReached, this, [this] { sounds_.Refused(); });
     commands_.Enable(turns_);
+}
+
+void TMainWindow::SetSoundPlayer(std::unique_ptr<TSoundPlayer> player) {
+    sounds_.SetPlayer(std::move(player));
 }
 
 void TMainWindow::SetWinnerMessage(std::function<void(const QString&)> show) {
@@ -119,26 +138,30 @@ void TMainWindow::GameStarted() {
     strip_.ShowPlayerToMove(Game().PlayerToMove());
     input_.GameStarted();
     narrator_.GameStarted(input_.KeyCursor().at);
+    sounds_.Forget();
     commands_.Enable(turns_);
 }
 
 void TMainWindow::LinkPlaced(int32_t player, TGridPoint point) {
     narrator_.LinkPlaced(player, point);
     input_.LinkPlaced(player, point);
+    sounds_.LinkPlaced(turns_.IsComputer(player));
     commands_.Enable(turns_);
 }
 
 // The labels and the board view show the move before the computer evaluates the next one.
 void TMainWindow::MoveShown() {
     strip_.ShowPlayerToMove(Game().PlayerToMove());
-    narrator_.MoveShown();
+    const bool closeToWinning = narrator_.MoveShown();
     boardView_.RepaintChanged();
+    sounds_.MoveShown(closeToWinning);
     commands_.Enable(turns_);
 }
 
 // The winner message takes the focus, which cuts a screen reader short: the winning move is
 // said first, and the message says who won.
 void TMainWindow::Won(int32_t winner) {
+    sounds_.Won();
     narrator_.Won(winner);
     input_.ShowMarks();
     if (commands_.Options().showWinningChain) narrator_.WinningChain(Game().WinningChain());
@@ -151,6 +174,7 @@ void TMainWindow::Won(int32_t winner) {
 void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
     strip_.ShowPlayerToMove(Game().PlayerToMove());
     narrator_.TakenBack(moves, input_.TakenBack());
+    sounds_.Forget();
     input_.Rehover();
     commands_.Enable(turns_);
 }
@@ -169,6 +193,7 @@ void TMainWindow::LosingMove(int32_t /*player*/, TGridPoint point) {
 
 void TMainWindow::PressRefused() {
     narrator_.PressRefused();
+    sounds_.Refused();
     commands_.Enable(turns_);
 }
 

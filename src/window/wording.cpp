@@ -115,6 +115,10 @@ QString FlagLosingMovesEntry() {
     return QStringLiteral("Signaler les coups perdants");
 }
 
+QString SoundsEntry() {
+    return QStringLiteral("Sons");
+}
+
 QString PerfectWinnerNews(int32_t winner) {
     return QStringLiteral("Avec un jeu parfait, %1 gagne.").arg(Colour(winner));
 }

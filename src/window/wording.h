@@ -27,6 +27,10 @@ QString LastMoveEntry();
 QString WinningChainEntry();
 QString UnbeatableEntry();
 QString FlagLosingMovesEntry();
+
+// The menu's entry that turns the sounds on and off.
+QString SoundsEntry();
+
 // Who wins with perfect play from here, after the T key's news: "Avec un jeu parfait, rouge
 // gagne.".
 QString PerfectWinnerNews(int32_t winner);

@@ -400,7 +400,7 @@ class THistoryTest : public QObject {
         QCOMPARE(texts,
                  (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
                               QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry(),
-                              UnbeatableEntry(), FlagLosingMovesEntry()}));
+                              UnbeatableEntry(), FlagLosingMovesEntry(), SoundsEntry()}));
         QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q"}));
 
         const auto entriesOver = [&](QWidget& control) {
