@@ -6,7 +6,8 @@
 #include "window/style.h"
 #include "window/wording.h"
 
-TBoardInput::TBoardInput(const TTurnControl& turns, TBoardView& view, TDisplayOptions options)
+TBoardInput::TBoardInput(const TTurnControl& turns, TBoardView& view,
+                         const TDisplayOptions& options)
     : turns_(turns), view_(view), options_(options) {
     view_.Cells().SetSource(
         [this] { return Game().Status() == TGameStatus::NoGame ? 0 : Game().Size(); },
@@ -172,7 +173,7 @@ void TBoardInput::ShowMarks() {
     view_.ShowChain(chain, PlayerColour(Game().Winner().value_or(RedPlayer)));
 }
 
-void TBoardInput::SetOptions(TDisplayOptions options) {
+void TBoardInput::SetOptions(const TDisplayOptions& options) {
     options_ = options;
     ShowMarks();
     view_.RepaintChanged();

@@ -19,7 +19,7 @@ class TBoardInput : public QObject {
     Q_OBJECT
 
   public:
-    TBoardInput(const TTurnControl& turns, TBoardView& view, TDisplayOptions options);
+    TBoardInput(const TTurnControl& turns, TBoardView& view, const TDisplayOptions& options);
 
     // The crossing under the pointer where the player to move could place a link.
     std::optional<TGridPoint> Hovered() const { return hovered_; }
@@ -52,7 +52,7 @@ class TBoardInput : public QObject {
     void LosingMove(TGridPoint point);
     // The last move's mark and the winning chain, as the options and the game stand.
     void ShowMarks();
-    void SetOptions(TDisplayOptions options);
+    void SetOptions(const TDisplayOptions& options);
 
   signals:
     // A press for turn control: the crossing to play, if any.

@@ -121,13 +121,14 @@ bool TCommands::Refuse(const QKeySequence& keys) {
     const auto greyedWith = [&keys](const QAction* action) {
         return !action->isEnabled() && action->shortcuts().contains(keys);
     };
-    if (greyedWith(&takeBack_))
+    if (greyedWith(&takeBack_)) {
         emit TakeBackRefused();
-    else if (greyedWith(&redo_))
+    } else if (greyedWith(&redo_)) {
         emit RedoRefused();
-    else if (!std::ranges::any_of(std::array<const QAction*, 3>{&hint_, &newGame_, &quit_},
-                                  greyedWith))
+    } else if (!std::ranges::any_of(std::array<const QAction*, 3>{&hint_, &newGame_, &quit_},
+                                    greyedWith)) {
         return false;
+    }
     emit KeyRefused();
     return true;
 }

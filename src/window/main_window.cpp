@@ -90,10 +90,11 @@ void TMainWindow::Connect() {
                            &strip_, {}, SettingNotKeptShownMs);
     });
     connect(&commands_, &TCommands::DisplayOptionsChanged, &input_, &TBoardInput::SetOptions);
-    connect(&commands_, &TCommands::DisplayOptionsChanged, this, [this](TDisplayOptions options) {
-        turns_.SetUnbeatable(options.unbeatableComputer);
-        turns_.SetFlagLosingMoves(options.flagLosingMoves);
-    });
+    connect(&commands_, &TCommands::DisplayOptionsChanged, this,
+            [this](const TDisplayOptions& options) {
+                turns_.SetUnbeatable(options.unbeatableComputer);
+                turns_.SetFlagLosingMoves(options.flagLosingMoves);
+            });
 
     connect(&input_, &TBoardInput::Press, this,
             [this](std::optional<TGridPoint> crossing) { turns_.Press(crossing); });

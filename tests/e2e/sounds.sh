@@ -27,6 +27,9 @@ export PULSE_CLIENTCONFIG="$work/client.conf"
 printf 'pcm.!default { type hw card 99 }\nctl.!default { type hw card 99 }\n' > "$work/asound.conf"
 export ALSA_CONFIG_PATH="$work/asound.conf"
 
+# Under LeakSanitizer, the count of suppressions used would be the program's only words.
+export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
+
 board_pixel() { pixel "$1" $(($2 + board_top)); }
 blue_pixels() {
     convert "$work/shot.png" -crop "474x415+0+$board_top" +repage -fill black +opaque "#0000FF" \
