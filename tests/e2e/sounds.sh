@@ -82,10 +82,14 @@ pids+=($!)
 poll 10 pactl info > /dev/null 2>&1 || fail "PulseAudio did not start within 10 s: $(cat "$work/pulseaudio.log")"
 pactl subscribe > "$work/events" 2>&1 &
 pids+=($!)
-# What the sink plays, as the samples of one channel.
-parec -d quiet.monitor --latency-msec=50 --raw --format=s16le --channels=1 --rate=8000 > "$work/heard.raw" &
+# Subscribed once it sees a client of its own come.
+subscribed() { pactl info > /dev/null 2>&1 && grep -q "'new' on client" "$work/events"; }
+poll 5 subscribed || fail "pactl subscribe saw nothing within 5 s: $(cat "$work/events")"
+# What the sink plays, as the samples of one channel, from before the game starts.
+parec -d quiet.monitor --latency-msec=50 --raw --format=s16le --channels=1 --rate=8000 \
+    > "$work/heard.raw" 2> "$work/parec.log" &
 pids+=($!)
-poll 5 eval 'pactl list short source-outputs | grep -q .' || fail "parec did not start within 5 s"
+poll 5 grep -q "'new' on source-output" "$work/events" || fail "parec did not start within 5 s"
 
 streams() { grep -c "'new' on sink-input" "$work/events" || true; }
 loudest() {
