@@ -3,6 +3,7 @@
 #include "window/wording.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <array>
 
@@ -61,6 +62,13 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     menu_.addAction(&enlarge_);
     enlarge_.setChecked(options_.enlargeBoard);
     connect(&enlarge_, &QAction::toggled, this, &TCommands::OptionToggled);
+
+    menu_.addSeparator();
+    sounds_.setText(::SoundsEntry());
+    sounds_.setCheckable(true);
+    sounds_.setChecked(options_.sounds.value_or(false));
+    menu_.addAction(&sounds_);
+    connect(&sounds_, &QAction::toggled, this, &TCommands::SoundsToggled);
     window_.installEventFilter(this);
 }
 
@@ -113,6 +121,22 @@ void TCommands::OptionToggled() {
     emit DisplayOptionsChanged(options_);
 }
 
+void TCommands::SoundsToggled(bool on) {
+    options_.sounds = on;
+    if (options_.Save()) emit SaveFailed();
+    emit SoundsChanged(on);
+}
+
+// Shown, not chosen: nothing is saved.
+void TCommands::ScreenReaderListening(bool listening) {
+    if (options_.sounds || sounds_.isChecked() == listening) return;
+    {
+        const QSignalBlocker quiet(sounds_);
+        sounds_.setChecked(listening);
+    }
+    emit SoundsChanged(listening);
+}
+
 void TCommands::LeaveUndoTo(QWidget& text) {
     text_ = &text;
     text.installEventFilter(this);
@@ -122,13 +146,15 @@ bool TCommands::Refuse(const QKeySequence& keys) {
     const auto greyedWith = [&keys](const QAction* action) {
         return !action->isEnabled() && action->shortcuts().contains(keys);
     };
-    if (greyedWith(&takeBack_))
+    if (greyedWith(&takeBack_)) {
         emit TakeBackRefused();
-    else if (greyedWith(&redo_))
+    } else if (greyedWith(&redo_)) {
         emit RedoRefused();
-    else
-        return std::ranges::any_of(std::array<const QAction*, 3>{&hint_, &newGame_, &quit_},
-                                   greyedWith);
+    } else if (!std::ranges::any_of(std::array<const QAction*, 3>{&hint_, &newGame_, &quit_},
+                                    greyedWith)) {
+        return false;
+    }
+    emit KeyRefused();
     return true;
 }
 

@@ -13,8 +13,9 @@
 // The window's commands, each one action with its keys and its entry in the settings strip's
 // menu: take back, play again, the hint, a new game, quitting; then the options kept between
 // runs: the two display options, the unbeatable computer and the losing moves' note, how the
-// computer's moves are shown (its answer animated and the pace of games between computers), and
-// the board as large as the view allows.
+// computer's moves are shown (its answer animated and the pace of games between computers), the
+// board as large as the view allows; and the sounds, which follow the screen reader until the
+// player chooses.
 // Turn control decides whether each may act, and the entry and the keys are greyed together
 // when it may not. A key of a greyed command that still reaches the window is its refusal:
 // taking back and playing again then say why they did nothing.
@@ -45,6 +46,11 @@ class TCommands : public QObject {
     QAction& AnimateAnswerEntry() { return animateAnswer_; }
     TPaceMenu& PaceMenu() { return paceMenu_; }
 
+    // Until the player turns the sounds on or off, they are on while a screen reader listens.
+    void ScreenReaderListening(bool listening);
+    bool SoundsOn() const { return sounds_.isChecked(); }
+    QAction& SoundsEntry() { return sounds_; }
+
   signals:
     void TakeBack();
     void Redo();
@@ -57,6 +63,9 @@ class TCommands : public QObject {
     void DisplayOptionsChanged(TDisplayOptions options);
     // The first change of an entry that could not be kept for the next run.
     void SaveFailed();
+    void SoundsChanged(bool on);
+    // Any greyed command's key.
+    void KeyRefused();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +76,7 @@ class TCommands : public QObject {
     bool Refuse(const QKeySequence& keys);
     void OptionToggled();
     void AddComputerMovesEntries();
+    void SoundsToggled(bool on);
 
     QWidget& window_;
     QWidget* text_ = nullptr;
@@ -85,4 +95,5 @@ class TCommands : public QObject {
     QAction enlarge_{&menu_};
     QAction animateAnswer_{&menu_};
     TPaceMenu paceMenu_{&menu_, options_.computerPace};
+    QAction sounds_{&menu_};
 };

@@ -24,15 +24,18 @@ namespace {
 struct TOptionKey {
     QByteArrayView section;
     QByteArrayView key;
-    bool TDisplayOptions::*option;
+    bool TDisplayOptions::*option = nullptr;
+    // A choice that the player may not have made yet, in place of an option.
+    std::optional<bool> TDisplayOptions::*choice = nullptr;
 };
-const std::array<TOptionKey, 6> OptionKeys{{
+const std::array<TOptionKey, 7> OptionKeys{{
     {"display", "markLastMove", &TDisplayOptions::markLastMove},
     {"display", "showWinningChain", &TDisplayOptions::showWinningChain},
     {"computer", "unbeatable", &TDisplayOptions::unbeatableComputer},
     {"computer", "flagLosingMoves", &TDisplayOptions::flagLosingMoves},
     {"display", "enlargeBoard", &TDisplayOptions::enlargeBoard},
     {"display", "animateAnswer", &TDisplayOptions::animateAnswer},
+    {"sound", "on", nullptr, &TDisplayOptions::sounds},
 }};
 
 // The pace of games between computers: its key, and its values in the file.
@@ -47,6 +50,20 @@ constexpr std::array<TPaceName, 3> PaceNames{{
     {TComputerPace::Fast, "fast"},
     {TComputerPace::Slow, "slow"},
 }};
+
+std::optional<bool> ValueOf(const TDisplayOptions& options, const TOptionKey& key) {
+    if (key.choice) return options.*key.choice;
+    return options.*key.option;
+}
+
+// An option left unset, or set to anything but "true" or "false", is as it is at first.
+void SetValue(TDisplayOptions& options, const TOptionKey& key, std::optional<bool> value) {
+    if (key.choice)
+        options.*key.choice = value;
+    else
+        options.*key.option = value.value_or(TDisplayOptions{}.*key.option);
+}
+
 // Two short lines are all the file needs; a larger one is not read, so that a file from
 // elsewhere costs neither time nor memory.
 constexpr qint64 LargestFile = qint64{64} * 1024;
@@ -131,15 +148,14 @@ TFileText ReadFile(const QString& path) {
     return read;
 }
 
-// The option's value in the file: "true" or "false" and nothing else; the default otherwise.
-bool OptionIn(const QByteArray& text, const TOptionKey& key, const QString& path) {
-    const bool byDefault = TDisplayOptions{}.*key.option;
+// The option's value in the file: "true" or "false" and nothing else; none otherwise.
+std::optional<bool> OptionIn(const QByteArray& text, const TOptionKey& key, const QString& path) {
     const std::optional<QByteArray> value = IniValue(text, key.section, key.key);
-    if (!value) return byDefault;
+    if (!value) return std::nullopt;
     if (*value == "true") return true;
     if (*value == "false") return false;
     Tell(SettingIgnored(path, QString::fromLatin1(key.key), QString::fromUtf8(*value)));
-    return byDefault;
+    return std::nullopt;
 }
 
 // The pace in the file: one of its three names and nothing else; the default otherwise.
@@ -182,7 +198,7 @@ TDisplayOptions TDisplayOptions::Load() {
         const TFileText read = ReadFile(path);
         if (read.text) {
             for (const TOptionKey& key : OptionKeys)
-                options.*key.option = OptionIn(*read.text, key, path);
+                SetValue(options, key, OptionIn(*read.text, key, path));
             options.computerPace = PaceIn(*read.text, path);
         } else {
             Tell(SettingsIgnored(path, read.reason));
@@ -195,7 +211,7 @@ TDisplayOptions TDisplayOptions::Load() {
 
 TDisplayOptions::TKnown TDisplayOptions::Values() const {
     TKnown values{};
-    for (size_t i = 0; i < OptionKeys.size(); ++i) values.at(i) = this->*OptionKeys.at(i).option;
+    for (size_t i = 0; i < OptionKeys.size(); ++i) values.at(i) = ValueOf(*this, OptionKeys.at(i));
     return values;
 }
 
@@ -234,10 +250,11 @@ std::optional<QString> TDisplayOptions::WriteChanges() const {
         return on ? QByteArrayView("true") : QByteArrayView("false");
     };
     const TKnown values = Values();
+    // A choice not made is not written.
     for (size_t i = 0; i < OptionKeys.size(); ++i)
-        if (!known_ || known_->at(i) != values.at(i))
+        if (values.at(i) && (!known_ || known_->at(i) != values.at(i)))
             text = WithIniValue(text, OptionKeys.at(i).section, OptionKeys.at(i).key,
-                                value(values.at(i)));
+                                value(*values.at(i)));
     if (knownPace_ != computerPace)
         text = WithIniValue(text, PaceSection, PaceKey, PaceName(computerPace));
     if (text == *read.text && exists) return std::nullopt;

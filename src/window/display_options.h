@@ -9,7 +9,8 @@
 // The options a player may turn on in the settings strip's menu: the two marks, the unbeatable
 // computer and the note of a losing move, all off at first; the computer's answer animated, on
 // at first, and the pace of games between computers, instant at first; the board as large as the
-// view allows, off at first. All are kept between runs in
+// view allows, off at first; the sounds, which follow the screen reader until the player
+// chooses. All are kept between runs in
 // "trivonnes/trivonnes.conf" of the user's configuration folder ($XDG_CONFIG_HOME, else
 // ~/.config), an INI file of the form QSettings writes. No other setting is kept. The file is
 // read as data from anyone: only a regular file of at most 64 KB, and of it only these keys, each
@@ -29,6 +30,9 @@ struct TDisplayOptions {
     TComputerPace computerPace = TComputerPace::Instant;
     // The board drawn as large as its view allows.
     bool enlargeBoard = false;
+    // Whether the window plays its sounds, as the player chose; none until they choose, and then
+    // the sounds are on while a screen reader listens.
+    std::optional<bool> sounds;
 
     static TDisplayOptions Load();
     // Writes the options changed since this copy was loaded or last saved, all of them for one
@@ -41,8 +45,9 @@ struct TDisplayOptions {
     // Nothing when the file holds the changes, else why it does not.
     std::optional<QString> WriteChanges() const;
 
-    // The options as this copy last read or saved them, in the order of the file's keys.
-    using TKnown = std::array<bool, 6>;
+    // The options as this copy last read or saved them, in the order of the file's keys; none for
+    // a choice not made.
+    using TKnown = std::array<std::optional<bool>, 7>;
     TKnown Values() const;
     std::optional<TKnown> known_;
     std::optional<TComputerPace> knownPace_;

@@ -2,6 +2,7 @@
 
 #include "window/controls/winner_message.h"
 #include "window/desktop/centring.h"
+#include "window/desktop/theme_sounds.h"
 #include "window/style.h"
 #include "window/wording.h"
 
@@ -22,7 +23,8 @@ TMainWindow::TMainWindow(QWidget* parent)
       turns_(*this, [this] { pacing_.Pump([this] { return BetweenComputers(); }); }),
       narrator_(turns_, announcer_,
                 {boardView_, strip_.PlayerLabel(RedPlayer), strip_.PlayerLabel(BluePlayer)}),
-      showWinnerMessage_([this](const QString& text) { ShowWinnerMessage(this, text); }) {
+      showWinnerMessage_([this](const QString& text) { ShowWinnerMessage(this, text); }),
+      sounds_(std::make_unique<TThemeSounds>()) {
     BuildWindow();
     Connect();
     boardView_.CreatePicture();
@@ -116,7 +118,23 @@ void TMainWindow::Connect() {
     connect(&boardView_, &TBoardView::ScaleChanged, &answerTip_, &TAnswerTip::FollowScale);
     connect(&boardView_, &TBoardView::PointerLeft, &answerTip_,
             [this] { answerTip_.AvoidPointer(std::nullopt); });
+    // The sounds: on as the menu's entry is, for the moves as they are shown and the refusals.
+    sounds_.SetOn(commands_.SoundsOn());
+    connect(&commands_, &TCommands::SoundsChanged, this, [this](bool on) { sounds_.SetOn(on); });
+    connect(&screenReader_, &TScreenReaderStatus::Changed, &commands_,
+            &TCommands::ScreenReaderListening);
+    connect(&commands_, &TCommands::KeyRefused, this, [this] { sounds_.Refused(); });
+    // Space or Enter where no link can go.
+    connect(&input_, &TBoardInput::PressKeyed, this, [this](TGridPoint cursor, bool hovered) {
+        if (!hovered || !Game().IsFree(cursor)) sounds_.Refused();
+    });
+    connect(&input_, &TBoardInput::NoGameKeyed, this, [this] { sounds_.Refused(); });
+    connect(&input_, &TBoardInput::EdgeReached, this, [this] { sounds_.Refused(); });
     commands_.Enable(turns_);
+}
+
+void TMainWindow::SetSoundPlayer(std::unique_ptr<TSoundPlayer> player) {
+    sounds_.SetPlayer(std::move(player));
 }
 
 void TMainWindow::SetWinnerMessage(std::function<void(const QString&)> show) {
@@ -134,6 +152,7 @@ void TMainWindow::GameStarted() {
     answerTip_.Clear();
     input_.GameStarted();
     narrator_.GameStarted(input_.KeyCursor().at);
+    sounds_.Forget();
     commands_.Enable(turns_);
 }
 
@@ -141,6 +160,7 @@ void TMainWindow::LinkPlaced(int32_t player, TGridPoint point) {
     narrator_.LinkPlaced(player, point);
     input_.LinkPlaced(player, point);
     ShowAnswer(player, point);
+    sounds_.LinkPlaced(turns_.IsComputer(player));
     commands_.Enable(turns_);
 }
 
@@ -157,14 +177,16 @@ void TMainWindow::ShowAnswer(int32_t player, TGridPoint point) {
 // between computers, at the screen's next refresh.
 void TMainWindow::MoveShown() {
     strip_.ShowPlayerToMove(Game().PlayerToMove());
-    narrator_.MoveShown();
+    const bool closeToWinning = narrator_.MoveShown();
     boardView_.RepaintChanged();
+    sounds_.MoveShown(closeToWinning);
     commands_.Enable(turns_);
 }
 
 // The winner message takes the focus, which cuts a screen reader short: the winning move is
 // said first, and the message says who won.
 void TMainWindow::Won(int32_t winner) {
+    sounds_.Won();
     narrator_.Won(winner);
     input_.ShowMarks();
     if (commands_.Options().showWinningChain) narrator_.WinningChain(Game().WinningChain());
@@ -178,6 +200,7 @@ void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
     answer_.Stop();
     strip_.ShowPlayerToMove(Game().PlayerToMove());
     narrator_.TakenBack(moves, input_.TakenBack());
+    sounds_.Forget();
     input_.Rehover();
     commands_.Enable(turns_);
 }
@@ -197,6 +220,7 @@ void TMainWindow::LosingMove(int32_t /*player*/, TGridPoint point) {
 
 void TMainWindow::PressRefused() {
     narrator_.PressRefused();
+    sounds_.Refused();
     commands_.Enable(turns_);
 }
 

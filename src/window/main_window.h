@@ -8,16 +8,19 @@
 #include "window/board/board_view.h"
 #include "window/board_input.h"
 #include "window/commands.h"
+#include "window/desktop/screen_reader_status.h"
 #include "window/frame_pace.h"
 #include "window/narrator.h"
 #include "window/pacing.h"
 #include "window/settings_strip.h"
+#include "window/sounds.h"
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The main window: the settings strip above the board view. It builds the window's parts,
@@ -37,6 +40,8 @@ class TMainWindow : public QWidget, private TTurnListener {
 
     // Shows the winner message and returns once it is dismissed; tests put their own in.
     void SetWinnerMessage(std::function<void(const QString&)> show);
+    // Plays the window's sounds; tests put their own in.
+    void SetSoundPlayer(std::unique_ptr<TSoundPlayer> player);
 
     // Turn control, which plays the moves and takes them back, and its game.
     TTurnControl& Turns() { return turns_; }
@@ -75,6 +80,9 @@ class TMainWindow : public QWidget, private TTurnListener {
     TPacing& Pacing() { return pacing_; }
     // What a key answered, shown over the board view.
     const TAnswerTip& AnswerTip() const { return answerTip_; }
+    QAction& SoundsEntry() { return commands_.SoundsEntry(); }
+    // Whether a screen reader listens, which turns the sounds on until the player chooses.
+    TScreenReaderStatus& ScreenReader() { return screenReader_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,4 +123,6 @@ class TMainWindow : public QWidget, private TTurnListener {
     TBoardInput input_{turns_, boardView_, commands_.Options()};
     TAnswerAnimation answer_{boardView_};
     std::function<void(const QString&)> showWinnerMessage_;
+    TSounds sounds_;
+    TScreenReaderStatus screenReader_{this};
 };

@@ -49,10 +49,11 @@ void TNarrator::LinkPlaced(int32_t player, TGridPoint point) {
 }
 
 // Between two computers each move is told on its own, not a whole game at its end.
-void TNarrator::MoveShown() {
-    TellDistances();
+bool TNarrator::MoveShown() {
+    const bool close = TellDistances();
     Describe();
     if (turns_.ComputerPlaysBoth()) announcer_.Flush();
+    return close;
 }
 
 // The winner message says who won; the news is the winning move.
@@ -179,7 +180,8 @@ void TNarrator::NoteDistances() {
     warned_ = {};
 }
 
-void TNarrator::TellDistances() {
+bool TNarrator::TellDistances() {
+    bool closeTold = false;
     const auto now = Distances(turns_.Game());
     for (const std::size_t side : {0u, 1u}) {
         const int32_t player = side == 0 ? RedPlayer : BluePlayer;
@@ -189,10 +191,12 @@ void TNarrator::TellDistances() {
         const bool moved = distance && before && std::abs(*distance - *before) >= LargeChange;
         const bool cut = !distance && before;
         if (close || moved || cut) announcer_.Add(DistanceNews(player, distance));
+        closeTold = closeTold || close;
         if (distance == CloseToWinning) warned_[side] = true;
         if (distance >= CloseToWinning + LargeChange) warned_[side] = false;
         distances_[side] = distance;
     }
+    return closeTold;
 }
 
 void TNarrator::SayCursorRow() {

@@ -31,7 +31,8 @@ class TNarrator {
     // Told by turn control, through the window once it has shown the same.
     void GameStarted(TGridPoint cursor);
     void LinkPlaced(int32_t player, TGridPoint point);
-    void MoveShown();
+    // Whether the move shown has brought a side one crossing from winning, which is told.
+    bool MoveShown();
     void Won(int32_t winner);
     // The notice is said where the cursor stands once the pointer hovers again.
     void TakenBack(const std::vector<TGridPoint>& moves, TGridPoint noticeAt);
@@ -86,7 +87,7 @@ class TNarrator {
     // moved by two or more in that move, or come to one, which is said once until the side is
     // pushed back three or more away.
     void NoteDistances();
-    void TellDistances();
+    bool TellDistances();
 
     // What each side needed when last noted, and whether it was told it is close, red then blue.
     std::array<std::optional<int32_t>, 2> distances_{};

@@ -139,6 +139,10 @@ QString ComputerPaceChoice(TComputerPace pace) {
     return QStringLiteral(u"instantan\u00e9es");
 }
 
+QString SoundsEntry() {
+    return QStringLiteral("Sons");
+}
+
 QString PerfectWinnerNews(int32_t winner) {
     return QStringLiteral("Avec un jeu parfait, %1 gagne.").arg(Colour(winner));
 }

@@ -35,6 +35,10 @@ QString EnlargeBoardEntry();
 QString AnimateAnswerEntry();
 QString ComputerPaceEntry();
 QString ComputerPaceChoice(TComputerPace pace);
+
+// The menu's entry that turns the sounds on and off.
+QString SoundsEntry();
+
 // Who wins with perfect play from here, after the T key's news: "Avec un jeu parfait, rouge
 // gagne.".
 QString PerfectWinnerNews(int32_t winner);

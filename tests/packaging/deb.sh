@@ -33,7 +33,8 @@ version=$(sed -n 's/^Version: //p' "$changes")
 [[ -n $(field Maintainer) ]] || fail "no Maintainer"
 [[ -n $(field Description) ]] || fail "no Description"
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libcanberra0 \
+    sound-theme-freedesktop; do
     [[ $depends =~ (^|, )"$lib"( |,|$) ]] || fail "Depends lacks $lib: $depends"
 done
 [[ ! $depends =~ -dev([ ,]|$) ]] || fail "Depends names a development package: $depends"

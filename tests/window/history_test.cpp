@@ -401,7 +401,7 @@ class THistoryTest : public QObject {
                  (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
                               QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry(),
                               UnbeatableEntry(), FlagLosingMovesEntry(), AnimateAnswerEntry(),
-                              ComputerPaceEntry(), EnlargeBoardEntry()}));
+                              ComputerPaceEntry(), EnlargeBoardEntry(), SoundsEntry()}));
         QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q"}));
 
         const auto entriesOver = [&](QWidget& control) {
