@@ -8,9 +8,9 @@
 
 class QWidget;
 
-// The crossings of the board as assistive tools know them: one cell per crossing of the
-// lattice, named by what stands there, and the keyboard cursor's cell focused while the board
-// view has the focus. A screen reader speaks a focus moved to a cell it has not just been on,
+// The points of the board as assistive tools know them: one cell per point of the lattice,
+// crossing or dot, named by what stands there, and the keyboard cursor's cell focused while the
+// board view has the focus. A screen reader speaks a focus moved to a cell it has not just been on,
 // but not a change of the view's own texts, so each cursor move becomes such a focus.
 class TBoardCells {
   public:
@@ -46,8 +46,8 @@ class TBoardCells {
 
     // Cells in rows, top to bottom, each row left to right.
     static int32_t Count(int32_t size);
-    static std::optional<int32_t> Index(TGridPoint crossing, int32_t size);
-    static TGridPoint Crossing(int32_t index, int32_t size);
+    static std::optional<int32_t> Index(TGridPoint point, int32_t size);
+    static TGridPoint Point(int32_t index, int32_t size);
 
   private:
     void FocusCursorCell();
