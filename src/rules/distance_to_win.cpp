@@ -32,6 +32,14 @@ std::optional<int32_t> CrossingCost(const TBoardGrid& board, int32_t size, int32
 struct TSearch {
     TBoardGrid cost;
     std::array<std::array<TGridPoint, 24>, 24> from{};
+
+    // Indexed as a board's cells are, the point (x, y) at [x + 1][y + 1].
+    TGridPoint& From(TGridPoint dot) {
+        return from[static_cast<std::size_t>(dot.x) + 1][static_cast<std::size_t>(dot.y) + 1];
+    }
+    TGridPoint From(TGridPoint dot) const {
+        return from[static_cast<std::size_t>(dot.x) + 1][static_cast<std::size_t>(dot.y) + 1];
+    }
 };
 
 // A shortest path over the player's dots, from every dot of its first goal edge: the step across
@@ -40,16 +48,12 @@ struct TSearch {
 TSearch SearchFromLowEdge(const TBoardGrid& board, int32_t size, int32_t player) {
     TSearch search;
     for (auto& column : search.cost) column.fill(Unreached);
-    const auto from = [&search](TGridPoint dot) -> TGridPoint& {
-        return search
-            .from[static_cast<std::size_t>(dot.x + 1)][static_cast<std::size_t>(dot.y + 1)];
-    };
     std::deque<TGridPoint> open;
     for (int32_t across = 0; across <= 2 * size; ++across) {
         const TGridPoint dot = player == RedPlayer ? TGridPoint{across, 0} : TGridPoint{0, across};
         if (!IsPlayersDot(dot, size, player)) continue;
         Cell(search.cost, dot) = 0;
-        from(dot) = dot;
+        search.From(dot) = dot;
         open.push_back(dot);
     }
     while (!open.empty()) {
@@ -64,7 +68,7 @@ TSearch SearchFromLowEdge(const TBoardGrid& board, int32_t size, int32_t player)
                 here + *step >= Cell(search.cost, next))
                 continue;
             Cell(search.cost, next) = here + *step;
-            from(next) = dot;
+            search.From(next) = dot;
             if (*step == 0)
                 open.push_front(next);
             else
@@ -104,8 +108,7 @@ std::optional<std::vector<TGridPoint>> ShortestWayToWin(const TBoardGrid& board,
     if (!far) return std::nullopt;
     std::vector<TGridPoint> crossings;
     for (TGridPoint dot = *far; Cell(search.cost, dot) > 0;) {
-        const TGridPoint back =
-            search.from[static_cast<std::size_t>(dot.x + 1)][static_cast<std::size_t>(dot.y + 1)];
+        const TGridPoint back = search.From(dot);
         const TGridPoint crossing{(dot.x + back.x) / 2, (dot.y + back.y) / 2};
         if (Cell(board, crossing) == Free) crossings.push_back(crossing);
         dot = back;

@@ -67,7 +67,7 @@ class TBoardInput : public QObject {
     void RetellAsked(TBoardKey key);
     // A row and column being typed: each step, told before the cursor moves to the point
     // reached; and the typing given up.
-    void GoToStepped(TCoordinateEntry::TResult step);
+    void GoToStepped(const TCoordinateEntry::TResult& step);
     void GoToCancelled();
 
   private:

@@ -104,7 +104,7 @@ void TMainWindow::Connect() {
     connect(&input_, &TBoardInput::RetellAsked, this,
             [this](TBoardKey key) { narrator_.Retell(key); });
     connect(&input_, &TBoardInput::GoToStepped, this,
-            [this](TCoordinateEntry::TResult step) { narrator_.GoToStepped(step); });
+            [this](const TCoordinateEntry::TResult& step) { narrator_.GoToStepped(step); });
     connect(&input_, &TBoardInput::GoToCancelled, this, [this] { narrator_.GoToCancelled(); });
     commands_.Enable(turns_);
 }

@@ -73,7 +73,7 @@ class TNarrator {
     void SaySituation(int32_t player);
     void SayWholeBoard();
     void SayNoJumpToLastLink();
-    void GoToStepped(TCoordinateEntry::TResult step);
+    void GoToStepped(const TCoordinateEntry::TResult& step);
     void GoToCancelled();
 
     // Describes the game as it stands now.

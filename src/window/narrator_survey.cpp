@@ -28,7 +28,7 @@ void TNarrator::SayNoJumpToLastLink() {
 
 // The point reached is said by the focus moving to its cell, unless the cursor is there
 // already.
-void TNarrator::GoToStepped(TCoordinateEntry::TResult step) {
+void TNarrator::GoToStepped(const TCoordinateEntry::TResult& step) {
     const TGame& game = turns_.Game();
     switch (step.step) {
     case TCoordinateEntry::TStep::Row:

@@ -110,16 +110,18 @@ REVIEW_GAME = [("ctrl+n", ["Nouvelle partie, taille 10"])] + [
 TO_REVIEW = [
     ("Tab", ["Nouvelle partie"]),
     ("Tab", ["Taille"]),
-    ("ctrl+a 1 0", ["10"]),
+    # Orca echoes the digits typed one by one.
+    ("ctrl+a 1 0", [r"^\s*0\s*$"]),
     ("Tab", ["Force de l'ordinateur"]),
     ("Tab", ["Joueur 1, ordinateur"]),
     ("space", ["non cochée"]),
     ("Tab", ["Joueur 2, ordinateur"]),
     ("Tab", ["Plateau"]),
 ]
-# At most a quarter of the words of the review row by row with the old lattice, measured at this
-# position (Up to the top, then L and Down on each of the 21 rows).
-REVIEW_WORD_BUDGET = int(os.environ.get("REVIEW_WORD_BUDGET", "0")) or None
+# At most a quarter of the 427 words that a review row by row took with the lattice of old, whose
+# rows held a crossing on every other column (Up to the top, then L and Down on each of the 21
+# rows).
+REVIEW_WORD_BUDGET = 427 // 4
 MOVE = re.compile(f"^(?:notification )?Joueur ([12]), (rouge|bleu), en {AT}\\.")
 # Marks that a reader pronounces at Orca's default punctuation level.
 SPOKEN_MARKS = ["parenthèse", "deux points", "point-virgule", "point virgule", "tiret"]
@@ -317,21 +319,21 @@ def review_by_rows(orca, app):
     return words(heard), seconds
 
 
-def review(orca, app, before):
-    """The whole board reviewed at size 10, by P with this build (the rows' review too, for the
-    figures); then Down three times in a straight line."""
+def review(orca, app, before, by_rows=False):
+    """The whole board reviewed at size 10 by P, within the word budget (with `by_rows`, row by
+    row instead, for the figures of any build); then Down three times in a straight line."""
     for key, patterns, *marks in before + REVIEW_GAME:
         press(key, patterns, orca, app, ONLY in marks)
-    by_rows, by_rows_seconds = review_by_rows(orca, app)
-    print(f"orca: review row by row at size 10: {by_rows} words in {by_rows_seconds:.1f} s")
-    if REVIEW_WORD_BUDGET is None:
+    if by_rows:
+        said, seconds = review_by_rows(orca, app)
+        print(f"orca: review row by row at size 10: {said} words in {seconds:.1f} s")
         return
     texts, span = press("p", [r"\d+ liens\."], orca, app)
     said = words(texts)
     print(f"orca: review by P at size 10: {said} words in {span:.1f} s")
     if said > REVIEW_WORD_BUDGET:
         fail(f"the whole board took {said} words, above {REVIEW_WORD_BUDGET}")
-    # The cursor stands on the bottom row: up three, then Down three times, the column kept.
+    # Up three, then Down three times, the column kept.
     for _ in range(3):
         press("Up", [f"^{AT10}, "], orca, app, True)
     cells = []
@@ -373,7 +375,7 @@ def main():
         if len(heard) != len(startup) or not all(map(re.search, startup, heard)):
             fail("at start-up Orca said: " + " | ".join(speech.heard(since)))
         if review_only:
-            review(orca, app, [("shift+Tab", ["Plateau"])])
+            review(orca, app, [("shift+Tab", ["Plateau"])], by_rows=True)
             print("orca: passed")
             return
         for key, patterns, *marks in GAME:

@@ -1,6 +1,7 @@
 #include "window/board/coordinate_entry.h"
 #include "window/board/keyboard_cursor.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <set>
@@ -12,10 +13,29 @@ namespace {
 
 constexpr std::array Keys{TCursorKey::Left, TCursorKey::Right, TCursorKey::Up, TCursorKey::Down};
 
+// Each key steps one point in its direction, or stays at the edge; the opposite key comes back.
+void ExpectStepsFrom(TKeyboardCursor c, int32_t n) {
+    const int32_t last = 2 * n;
+    const auto [x, y] = c.at;
+    const std::array<TGridPoint, 4> expected{{{std::max(x - 1, 0), y},
+                                              {std::min(x + 1, last), y},
+                                              {x, std::max(y - 1, 0)},
+                                              {x, std::min(y + 1, last)}}};
+    const std::array<TCursorKey, 4> back{TCursorKey::Right, TCursorKey::Left, TCursorKey::Down,
+                                         TCursorKey::Up};
+    for (std::size_t k = 0; k < Keys.size(); ++k) {
+        const TKeyboardCursor moved = MoveCursor(c, Keys[k], n);
+        EXPECT_EQ(moved.at, expected[k]) << "(" << x << ", " << y << ") key " << k;
+        if (moved != c) {
+            EXPECT_EQ(MoveCursor(moved, back[k], n), c);
+        }
+    }
+}
+
 class CursorOnEachBoard : public testing::TestWithParam<int32_t> {};
 
-// From anywhere, each key steps one point in its direction, or stays at the edge; the opposite
-// key comes back; so every point of the lattice, dot or crossing, is reached.
+// From anywhere the keys step as above, and so every point of the lattice, dot or crossing, is
+// reached.
 TEST_P(CursorOnEachBoard, StepsOnePointAndReachesEveryPoint) {
     const int32_t n = GetParam();
     const int32_t last = 2 * n;
@@ -25,22 +45,9 @@ TEST_P(CursorOnEachBoard, StepsOnePointAndReachesEveryPoint) {
         const TKeyboardCursor c = todo.back();
         todo.pop_back();
         if (!reached.insert({c.at.x, c.at.y}).second) continue;
-        const auto [x, y] = c.at;
-        ASSERT_TRUE(x >= 0 && y >= 0 && x <= last && y <= last);
-        const std::array<TGridPoint, 4> expected{{{x > 0 ? x - 1 : x, y},
-                                                  {x < last ? x + 1 : x, y},
-                                                  {x, y > 0 ? y - 1 : y},
-                                                  {x, y < last ? y + 1 : y}}};
-        const std::array<TCursorKey, 4> back{TCursorKey::Right, TCursorKey::Left, TCursorKey::Down,
-                                             TCursorKey::Up};
-        for (std::size_t k = 0; k < Keys.size(); ++k) {
-            const TKeyboardCursor moved = MoveCursor(c, Keys[k], n);
-            EXPECT_EQ(moved.at, expected[k]) << "(" << x << ", " << y << ") key " << k;
-            if (moved != c) {
-                EXPECT_EQ(MoveCursor(moved, back[k], n), c);
-            }
-            todo.push_back(moved);
-        }
+        ASSERT_TRUE(c.at.x >= 0 && c.at.y >= 0 && c.at.x <= last && c.at.y <= last);
+        ExpectStepsFrom(c, n);
+        for (const TCursorKey key : Keys) todo.push_back(MoveCursor(c, key, n));
     }
     EXPECT_EQ(reached.size(), std::size_t((last + 1) * (last + 1)));
 }
