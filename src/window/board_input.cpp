@@ -65,6 +65,11 @@ void TBoardInput::Pressed(std::optional<QPoint> pixel) {
 // the cursor's crossing, and Space or Enter presses there. The press goes to the cursor's
 // crossing even when the pointer has moved elsewhere since.
 void TBoardInput::KeyPressed(TBoardKey key) {
+    if (GoToKey(key)) return;
+    if (key == TBoardKey::ToLastLink) {
+        ToLastLink();
+        return;
+    }
     if (key == TBoardKey::Press) {
         // Turn control refuses the press and says why.
         if (turns_.ComputerPlaysNext()) {
@@ -79,7 +84,7 @@ void TBoardInput::KeyPressed(TBoardKey key) {
     const bool arrow = key == TBoardKey::Left || key == TBoardKey::Right || key == TBoardKey::Up ||
                        key == TBoardKey::Down;
     if (!arrow) {
-        emit RetellAsked(key);
+        if (!DigitOf(key) && key != TBoardKey::Cancel) emit RetellAsked(key);
         return;
     }
     if (!Game().InProgress()) {
@@ -96,8 +101,49 @@ void TBoardInput::KeyPressed(TBoardKey key) {
         return;
     }
     // Shown and described before the pointer's handler repaints the view.
-    MoveKeyCursor(moved);
+    SendKeyCursor(moved.at);
+}
+
+bool TBoardInput::SendKeyCursor(TGridPoint point) {
+    if (cursor_.at == point) return false;
+    MoveKeyCursor(CursorOn(point));
     HoverByKey(cursor_.at);
+    return true;
+}
+
+// G begins; while a row and column are typed, the digits and Space or Enter are theirs, Escape
+// gives up, and any other key gives up without a word and does what it does.
+bool TBoardInput::GoToKey(TBoardKey key) {
+    if (key == TBoardKey::GoTo) {
+        if (!Game().InProgress()) {
+            emit NoGameKeyed();
+            return true;
+        }
+        emit GoToStepped(entry_.Begin(Game().Size()));
+        return true;
+    }
+    if (!entry_.Active()) return false;
+    const std::optional<int32_t> digit = DigitOf(key);
+    if (!digit && key != TBoardKey::Press) {
+        entry_.Cancel();
+        if (key != TBoardKey::Cancel) return false;
+        emit GoToCancelled();
+        return true;
+    }
+    const TCoordinateEntry::TResult step = digit ? entry_.Digit(*digit) : entry_.EndNumber();
+    emit GoToStepped(step);
+    if (step.point) SendKeyCursor(*step.point);
+    return true;
+}
+
+// The last link placed, the opponent's when a person is to move.
+void TBoardInput::ToLastLink() {
+    if (Game().Status() == TGameStatus::NoGame) {
+        emit NoGameKeyed();
+        return;
+    }
+    const std::optional<TGridPoint> last = Game().LastMove();
+    if (!last || !SendKeyCursor(*last)) emit RetellAsked(TBoardKey::ToLastLink);
 }
 
 void TBoardInput::GameStarted() {

@@ -3,6 +3,7 @@
 #include "game/turn_control.h"
 #include "window/board/board_keys.h"
 #include "window/board/board_view.h"
+#include "window/board/coordinate_entry.h"
 #include "window/board/keyboard_cursor.h"
 #include "window/display_options.h"
 
@@ -64,6 +65,10 @@ class TBoardInput : public QObject {
     void NoGameKeyed();
     void EdgeReached();
     void RetellAsked(TBoardKey key);
+    // A row and column being typed: each step, told before the cursor moves to the point
+    // reached; and the typing given up.
+    void GoToStepped(const TCoordinateEntry::TResult& step);
+    void GoToCancelled();
 
   private:
     const TGame& Game() const { return turns_.Game(); }
@@ -78,6 +83,11 @@ class TBoardInput : public QObject {
     // Marks the keyboard cursor where it stands, for the eye and for assistive tools.
     void PlaceKeyCursor();
     void MoveKeyCursor(TKeyboardCursor cursor);
+    // The cursor sent to a point by a key, as an arrow sends it; returns whether it moved.
+    bool SendKeyCursor(TGridPoint point);
+    // The keys of a row and column typed; returns whether the key was one of them.
+    bool GoToKey(TBoardKey key);
+    void ToLastLink();
 
     const TTurnControl& turns_;
     TBoardView& view_;
@@ -85,6 +95,7 @@ class TBoardInput : public QObject {
     std::optional<TGridPoint> hovered_;
     TKeyboardCursor cursor_ = CentreCursor(MaxBoardSize);
     std::optional<TGridPoint> hint_;
+    TCoordinateEntry entry_;
     // Where the pointer, or a key, last hovered, in the view's pixels: hovered again after a
     // take-back.
     std::optional<QPoint> lastPointer_;

@@ -106,6 +106,9 @@ void TMainWindow::Connect() {
     connect(&input_, &TBoardInput::EdgeReached, this, [this] { narrator_.AtEdge(); });
     connect(&input_, &TBoardInput::RetellAsked, this,
             [this](TBoardKey key) { narrator_.Retell(key); });
+    connect(&input_, &TBoardInput::GoToStepped, this,
+            [this](const TCoordinateEntry::TResult& step) { narrator_.GoToStepped(step); });
+    connect(&input_, &TBoardInput::GoToCancelled, this, [this] { narrator_.GoToCancelled(); });
 
     // What a key answered, shown where the eye is, clear of the cursor and the pointer.
     narrator_.ShowAnswersWith([this](const QString& answer) {

@@ -2,6 +2,7 @@
 
 #include "rules/distance_to_win.h"
 #include "window/board/keyboard_cursor.h"
+#include "window/survey_wording.h"
 #include "window/wording.h"
 
 #include <cstdlib>
@@ -153,6 +154,18 @@ void TNarrator::Retell(TBoardKey key) {
         break;
     case TBoardKey::Keys:
         SayBoardKeys();
+        break;
+    case TBoardKey::RedSituation:
+        SaySituation(RedPlayer);
+        break;
+    case TBoardKey::BlueSituation:
+        SaySituation(BluePlayer);
+        break;
+    case TBoardKey::WholeBoard:
+        SayWholeBoard();
+        break;
+    case TBoardKey::ToLastLink:
+        SayNoJumpToLastLink();
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "rules/board.h"
 #include "window/announcer.h"
 #include "window/board/board_keys.h"
+#include "window/board/coordinate_entry.h"
 
 #include <QString>
 #include <QWidget>
@@ -70,6 +71,13 @@ class TNarrator {
     void SayCursorRow();
     void SayCursorColumn();
     void SayBoardKeys();
+    // The survey of the board: a side's situation, the whole board, why the cursor did not go
+    // to the last link, and each step of a row and column typed (said before the cursor moves).
+    void SaySituation(int32_t player);
+    void SayWholeBoard();
+    void SayNoJumpToLastLink();
+    void GoToStepped(const TCoordinateEntry::TResult& step);
+    void GoToCancelled();
 
     // Describes the game as it stands now.
     void Describe();

@@ -16,40 +16,24 @@ int32_t Counted(int32_t coordinate) {
     return coordinate + 1;
 }
 
-QString Coordinates(TGridPoint p) {
-    return QStringLiteral("ligne %1, colonne %2").arg(Counted(p.y)).arg(Counted(p.x));
-}
-
 // A sentence that opens on a player's name.
 QString Capitalised(QString text) {
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text;
 }
 
-// The crossings of a row (along x) or a column (along y) that hold something, in order: links
-// with where they stand, and the borders and corners as what they are.
-QString LineNews(const TBoardGrid& board, int32_t size, bool row, int32_t at) {
-    QStringList held;
-    bool anyFree = false;
-    for (int32_t along = 0; along <= 2 * size; ++along) {
-        const TGridPoint crossing = row ? TGridPoint{along, at} : TGridPoint{at, along};
-        if (!IsCrossing(crossing)) continue;
-        if (Cell(board, crossing) == Free) {
-            anyFree = true;
-            continue;
-        }
-        held << QStringLiteral("%1 en %2 %3")
-                    .arg(CrossingContent(board, size, crossing),
-                         row ? QStringLiteral("colonne") : QStringLiteral("ligne"))
-                    .arg(Counted(along));
-    }
-    QString text =
-        (row ? QStringLiteral("Ligne %1") : QStringLiteral("Colonne %1")).arg(Counted(at));
-    if (!held.isEmpty()) text += QStringLiteral(", ") + held.join(QStringLiteral(", "));
-    if (anyFree)
-        text +=
-            held.isEmpty() ? QStringLiteral(", toute libre") : QStringLiteral(", le reste libre");
-    return text + u'.';
+// The way a link runs, named by the two points it joins, which the arrows reach from it: up and
+// down, or left and right. Along a row or a column every link of a colour runs the same way.
+QString LinkWay(TGridPoint crossing, int32_t player) {
+    const TLinkEnds ends = LinkEnds(crossing, player);
+    return ends.first.y == ends.second.y ? QStringLiteral("gauche-droite")
+                                         : QStringLiteral("haut-bas");
+}
+
+} // namespace
+
+QString Coordinates(TGridPoint p) {
+    return QStringLiteral("ligne %1, colonne %2").arg(Counted(p.y)).arg(Counted(p.x));
 }
 
 QString Colour(int32_t player) {
@@ -60,8 +44,6 @@ QString Crossings(int32_t count) {
     return count == 1 ? QStringLiteral("1 croisement")
                       : QStringLiteral("%1 croisements").arg(count);
 }
-
-} // namespace
 
 QString WindowTitle() {
     return QStringLiteral("Le jeu des trivonnes");
@@ -394,16 +376,17 @@ QString PlayerName(int32_t player) {
 }
 
 QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossing) {
+    if (!IsCrossing(crossing))
+        return crossing.x % 2 == 1 ? QStringLiteral("point rouge") : QStringLiteral("point bleu");
     const int32_t value = Cell(board, crossing);
     if (value == Blocked) return QStringLiteral("coin");
     const bool border = !IsInteriorCrossing(crossing, size);
     if (value == Free) return QStringLiteral("libre");
     const QString colour = value == RedLink ? QStringLiteral("rouge") : QStringLiteral("bleu");
     if (border) return QStringLiteral("bord ") + colour;
-    const TLinkEnds ends = LinkEnds(crossing, value);
-    return QStringLiteral("lien %1 %2")
-        .arg(colour, ends.first.y == ends.second.y ? QStringLiteral("horizontal")
-                                                   : QStringLiteral("vertical"));
+    // No word "lien": the colour and the way say it, and the cell stays within a 40-cell braille
+    // line, "ligne 21, colonne 21, bleu gauche-droite".
+    return QStringLiteral("%1 %2").arg(colour, LinkWay(crossing, value));
 }
 
 QString CrossingName(const TBoardGrid& board, int32_t size, TGridPoint crossing) {
@@ -486,6 +469,7 @@ QString WinNews(int32_t player) {
 }
 
 QString RefusedPressNews(const TBoardGrid& board, TGridPoint crossing) {
+    if (!IsCrossing(crossing)) return QStringLiteral("Point, injouable.");
     return Cell(board, crossing) == Blocked ? QStringLiteral("Coin, injouable.")
                                             : QStringLiteral(u"D\u00e9j\u00e0 pris.");
 }
@@ -550,20 +534,18 @@ QString TurnNews(TGameStatus status, int32_t player, std::size_t moves, int32_t 
     return QStringLiteral("%1, %2, taille %3.").arg(state, played).arg(size);
 }
 
-QString RowNews(const TBoardGrid& board, int32_t size, int32_t row) {
-    return LineNews(board, size, true, row);
-}
-
-QString ColumnNews(const TBoardGrid& board, int32_t size, int32_t column) {
-    return LineNews(board, size, false, column);
-}
-
 QString BoardKeysHelp() {
-    return QStringLiteral(u"Touches du plateau. Fl\u00e8ches, d\u00e9placer le curseur. "
-                          u"Espace ou Entr\u00e9e, jouer. D, derniers coups. T, tour et partie. "
-                          u"L, ligne du curseur. C, colonne du curseur. H, indice. "
-                          u"Contr\u00f4le Z, annuler. Contr\u00f4le Y, r\u00e9tablir. "
-                          u"A, cette aide.");
+    return QStringLiteral(
+        u"Touches du plateau. Le plateau est un tableau de points, deux fois la taille plus un "
+        u"en lignes et en colonnes, comptées depuis 1 en haut à gauche, croisements et points "
+        u"des joueurs en alternance. Flèches, un point à gauche, à droite, en haut ou en bas. "
+        u"Espace ou Entrée, jouer sur le croisement. D, derniers coups. J, aller au dernier "
+        u"coup. G puis la ligne et la colonne en chiffres, aller à ce point, Échap pour "
+        u"abandonner. T, tour et partie. R, situation du rouge. B, situation du bleu. L, liens "
+        u"de la ligne du curseur. C, liens de sa colonne. P, tous les liens du plateau. "
+        u"H, indice. Contrôle Z, annuler. Contrôle Maj Z ou Contrôle Y, rétablir. "
+        u"Contrôle N, nouvelle partie. Contrôle Q, quitter. Tab et Maj Tab, quitter le plateau "
+        u"vers les réglages. A, cette aide.");
 }
 
 QString DistancesNews(std::optional<int32_t> red, std::optional<int32_t> blue) {

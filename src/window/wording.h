@@ -114,13 +114,18 @@ QString ComputerBoxName(int32_t player);
 
 // "joueur 1, rouge" or "joueur 2, bleu".
 QString PlayerName(int32_t player);
+// A side's colour, "rouge" or "bleu"; a count of crossings, "1 croisement", "3 croisements".
+QString Colour(int32_t player);
+QString Crossings(int32_t count);
+// A point's row and column, counted from 1 at the top left: "ligne 11, colonne 9" for (8, 10).
+QString Coordinates(TGridPoint point);
 
-// What stands on a crossing of the lattice: "libre", a link with the way it runs, "lien rouge
-// vertical", "lien bleu horizontal"; on the border "bord rouge", "bord bleu", and "coin" for a
-// blocked corner.
+// What stands on a point of the lattice: "libre", a link by its colour and the way it runs,
+// named by the two points it joins, "rouge haut-bas", "bleu gauche-droite"; on the border "bord
+// rouge", "bord bleu", and "coin" for a blocked corner; a dot, "point rouge" or "point bleu".
 QString CrossingContent(const TBoardGrid& board, int32_t size, TGridPoint crossing);
 
-// A crossing as heard when the cursor reaches it, its row and column counted from 1 at the top
+// A point as heard when the cursor reaches it, its row and column counted from 1 at the top
 // left: "ligne 11, colonne 9, libre" for the crossing (8, 10).
 QString CrossingName(const TBoardGrid& board, int32_t size, TGridPoint crossing);
 
@@ -156,8 +161,8 @@ QString GameStartNews(int32_t size, int32_t player);
 QString MoveNews(int32_t player, TGridPoint crossing);
 QString WinNews(int32_t player);
 
-// Why a press of Space or Enter on the cursor's crossing places nothing, for a game under way:
-// the crossing is a corner or already holds a link or an edge.
+// Why a press of Space or Enter on the cursor's point places nothing, for a game under way: the
+// point is a dot or a corner, or already holds a link or an edge.
 QString RefusedPressNews(const TBoardGrid& board, TGridPoint crossing);
 // Why a key on the board does nothing: no game under way, or an arrow at the edge.
 QString NoGameNews();
@@ -188,9 +193,5 @@ QString TurnNews(TGameStatus status, int32_t player, std::size_t moves, int32_t 
 QString DistancesNews(std::optional<int32_t> red, std::optional<int32_t> blue);
 // A side come close to winning, or far from it in one move: "Bleu à 1 croisement de gagner."
 QString DistanceNews(int32_t player, std::optional<int32_t> crossings);
-// What stands on the cursor's row or column, free crossings left out: "Ligne 4, lien rouge
-// vertical en colonne 4, lien bleu vertical en colonne 6, le reste libre."
-QString RowNews(const TBoardGrid& board, int32_t size, int32_t row);
-QString ColumnNews(const TBoardGrid& board, int32_t size, int32_t column);
 // The board's keys, said by the help key.
 QString BoardKeysHelp();

@@ -1,6 +1,7 @@
 #include "flood_fill.h"
 #include "rules/distance_to_win.h"
 
+#include <algorithm>
 #include <bit>
 #include <gtest/gtest.h>
 #include <random>
@@ -23,9 +24,43 @@ TEST(DistanceToWin, KnownPositions) {
     for (const TGridPoint blue : {TGridPoint{5, 1}, TGridPoint{5, 3}}) Cell(board, blue) = BlueLink;
     EXPECT_EQ(FreeCrossingsToWin(board, 3, RedPlayer), 1);
     EXPECT_EQ(FreeCrossingsToWin(board, 3, BluePlayer), 3);
+    EXPECT_EQ(WinningCrossings(board, 3, RedPlayer), (std::vector<TGridPoint>{{1, 5}}));
+    EXPECT_EQ(ShortestWayToWin(board, 3, BluePlayer),
+              (std::vector<TGridPoint>{{1, 5}, {3, 5}, {5, 5}}));
     Cell(board, 1, 5) = RedLink;
     EXPECT_EQ(FreeCrossingsToWin(board, 3, RedPlayer), 0);
     EXPECT_EQ(FreeCrossingsToWin(board, 3, BluePlayer), std::nullopt);
+    EXPECT_EQ(ShortestWayToWin(board, 3, BluePlayer), std::nullopt);
+    EXPECT_EQ(ShortestWayToWin(board, 3, RedPlayer), std::vector<TGridPoint>{});
+}
+
+// The way named has as many crossings as the distance, all free, and filling them wins; the
+// winning crossings are exactly the free ones that win alone, and only at distance one.
+void CheckWayAndWinningCrossings(const TBoardGrid& board, int32_t size, int32_t player,
+                                 std::optional<int32_t> fewest,
+                                 const std::vector<TGridPoint>& free) {
+    const std::optional<std::vector<TGridPoint>> way = ShortestWayToWin(board, size, player);
+    ASSERT_EQ(way.has_value(), fewest.has_value());
+    std::vector<TGridPoint> winAlone;
+    for (const TGridPoint crossing : free) {
+        TBoardGrid filled = board;
+        Cell(filled, crossing) = player;
+        if (JoinsGoalEdges(filled, size, player)) winAlone.push_back(crossing);
+    }
+    const auto inRows = [](TGridPoint a, TGridPoint b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    };
+    std::sort(winAlone.begin(), winAlone.end(), inRows);
+    EXPECT_EQ(WinningCrossings(board, size, player),
+              fewest == 1 ? winAlone : std::vector<TGridPoint>{});
+    if (!way) return;
+    EXPECT_EQ(static_cast<int32_t>(way->size()), *fewest);
+    TBoardGrid filled = board;
+    for (const TGridPoint crossing : *way) {
+        EXPECT_EQ(Cell(board, crossing), Free);
+        Cell(filled, crossing) = player;
+    }
+    EXPECT_TRUE(JoinsGoalEdges(filled, size, player));
 }
 
 // Against every way of filling free crossings with the player's links on random positions of
@@ -57,6 +92,7 @@ TEST(DistanceToWin, FewestLinksThatJoinTheEdges) {
             }
             EXPECT_EQ(FreeCrossingsToWin(board, size, player), fewest)
                 << "round " << round << ", player " << player;
+            CheckWayAndWinningCrossings(board, size, player, fewest, free);
         }
     }
 }

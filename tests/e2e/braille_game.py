@@ -36,7 +36,7 @@ WINNER = "Le joueur 1 a gagné !"
 # stands now. The window opens with the focus on "Nouvelle partie"; the tab order is
 # the button, the size, the strength, both boxes, the board. The game is between two persons at
 # size 3, red winning down the middle column: rows and columns counted from 1 at the top left,
-# the cursor starting at the centre, Up and Down going a row up or down by its column.
+# the cursor starting at the centre, the arrows going one point, dot or crossing, at a time.
 GAME = [
     ("Tab", [r"Taille 10 \$l"]),
     ("ctrl+a 3", [r"Taille 3 \$l"]),
@@ -45,28 +45,35 @@ GAME = [
     ("Tab", [r"^<x> Joueur 2, ordinateur case à cocher"]),
     ("space", [r"^< > Joueur 2, ordinateur case à cocher"]),
     ("Tab", ["^Plateau tableau"]),
-    # A cursor move shows the crossing; an announcement shows its news, as far as it fits.
-    ("ctrl+n", ["^ligne 4, colonne 4, libre", "^Nouvelle partie, taille 3. Au tour du jo"]),
+    # A cursor move shows the point, whole: its name alone, with no role's name after it that
+    # would push it past the 40 cells; an announcement shows its news, as far as it fits.
+    ("ctrl+n", ["^ligne 4, colonne 4, libre$", "^Nouvelle partie, taille 3. Au tour du jo"]),
     ("space", [r"^Joueur 1, rouge, en ligne 4, colonne 4\."],
-     "^ligne 4, colonne 4, lien rouge vertical"),
-    ("Up", ["^ligne 3, colonne 5, libre"]),
+     "^ligne 4, colonne 4, rouge haut-bas$"),
+    ("Up", ["^ligne 3, colonne 4, point rouge$"]),
+    ("Right", ["^ligne 3, colonne 5, libre$"]),
     ("space", [r"^Joueur 2, bleu, en ligne 3, colonne 5\."]),
-    ("Up", ["^ligne 2, colonne 4, libre"]),
+    ("Up", ["^ligne 2, colonne 5, point bleu$"]),
+    ("Left", ["^ligne 2, colonne 4, libre$"]),
     ("space", [r"^Joueur 1, rouge, en ligne 2, colonne 4\."],
-     "^ligne 2, colonne 4, lien rouge vertical"),
+     "^ligne 2, colonne 4, rouge haut-bas$"),
     # Taken back and played again, with the cursor on the crossing.
     ("ctrl+z", ["^Coup annulé, joueur 1, rouge, en ligne 2"],
-     "^ligne 2, colonne 4, libre"),
+     "^ligne 2, colonne 4, libre$"),
     ("ctrl+shift+z", [r"^Joueur 1, rouge, en ligne 2, colonne 4\."],
-     "^ligne 2, colonne 4, lien rouge vertical"),
-    ("Down", ["^ligne 3, colonne 5, lien bleu vertical"]),
-    ("Down", ["^ligne 4, colonne 4, lien rouge vertical"]),
-    ("Down", ["^ligne 5, colonne 5, libre"]),
+     "^ligne 2, colonne 4, rouge haut-bas$"),
+    # Down goes straight down the column, dots and crossings in turn.
+    ("Down", ["^ligne 3, colonne 4, point rouge$"]),
+    ("Down", ["^ligne 4, colonne 4, rouge haut-bas$"]),
+    ("Down", ["^ligne 5, colonne 4, point rouge$"]),
+    ("Right", ["^ligne 5, colonne 5, libre$"]),
     ("space", [r"^Joueur 2, bleu, en ligne 5, colonne 5\."]),
-    ("Down", ["^ligne 6, colonne 4, libre"]),
+    # J goes to the last link; G with a row and a column to the point typed.
+    ("j", ["^ligne 5, colonne 5, bleu haut-bas$"]),
+    ("g 6 4", ["^ligne 6, colonne 4, libre$"]),
     # The winning move, then the winner message with the focus on its button.
     ("space", [r"^Joueur 1, rouge, en ligne 6, colonne 4\.", f"^{WINNER} OK bouton"]),
-    ("Return", ["^ligne 6, colonne 4, lien rouge vertical"]),
+    ("Return", ["^ligne 6, colonne 4, rouge haut-bas$"]),
 ]
 
 

@@ -51,10 +51,11 @@ GAME = [
     ("KP_Insert+KP_Enter", [f"^{TITLE}$"], ONLY),
     ("space", ["Nouvelle partie, taille 3", "Au tour du joueur 1, rouge"]),
     ("ctrl+z", ["Rien à annuler"]),
-    # Each cursor move says the crossing's row and column, counted from 1 at the top left, and
-    # an Up or Down that changes the row says that crossing alone, not the whole row.
+    # Each cursor move says the point's row and column, counted from 1 at the top left, and
+    # an Up or Down that changes the row says that point alone, not the whole row: Up from the
+    # centre reaches the red dot above it, in the same column.
     ("shift+Tab", [r"^ligne 4, colonne 4, libre\.?$"]),
-    ("Up", [r"^ligne 3, colonne 5, libre\.?$"], ONLY),
+    ("Up", [r"^ligne 3, colonne 4, point rouge\.?$"], ONLY),
     ("Down", [r"^ligne 4, colonne 4, libre\.?$"], ONLY),
     ("space", ["Joueur 1, rouge, en ligne 4, colonne 4", f"Joueur 2, bleu, en {AT}"]),
     ("space", ["Déjà pris"]),
@@ -62,10 +63,16 @@ GAME = [
     ("d", [f"Derniers coups, joueur 2, bleu, en {AT}, puis joueur 1, rouge, en ligne 4, "
            "colonne 4"]),
     ("t", ["Au tour du joueur 1, rouge, 2 coups joués, taille 3", r"Rouge à \d croisements? de"]),
-    ("l", ["Ligne 4, lien rouge vertical en colonne 4"]),
-    ("c", ["Colonne 4, .*lien rouge vertical en ligne 4"]),
-    ("Right", [r"^ligne 4, colonne 6, (libre|lien bleu horizontal)\.?$"]),
+    # L and C say the links placed on the line, by colour, not its empty places or its edges.
+    ("l", [r"Ligne 4, rouge en 4(, bleu en \d)?\.?$"]),
+    ("c", [r"Colonne 4, rouge en 4(, bleu en \d)?\.?$"]),
+    ("Right", [r"^ligne 4, colonne 5, point bleu\.?$"], ONLY),
+    ("Right", [r"^ligne 4, colonne 6, (libre|bleu gauche-droite)\.?$"], ONLY),
+    ("Right", [r"^ligne 4, colonne 7, point bleu\.?$"], ONLY),
     ("Right", ["Bord du plateau"]),
+    # J sends the cursor to the last link, the computer's answer: its cell is said.
+    ("j", [f"^{AT}, bleu (haut-bas|gauche-droite)\\.?$"]),
+    ("j", [f"Déjà sur le dernier coup, {AT}\\.?$"]),
     # Both moves taken back, which reaches the start of the game, then played again.
     ("ctrl+z", [f"Coups annulés, joueur 2, bleu, en {AT}, puis joueur 1, rouge, en ligne 4, "
                 "colonne 4", "Début de partie"]),
@@ -74,7 +81,7 @@ GAME = [
     # that it is the hint.
     ("h", ["Indice"]),
     # Space plays it and Right comes at once, cutting the news short; D asks for it again.
-    ("space Right", [f"^{AT}, (libre|lien bleu horizontal)\\.?$|Bord du plateau"]),
+    ("space Right", [f"^{AT}, [a-z -]+\\.?$|Bord du plateau"]),
     ("d", [f"Derniers coups, joueur 2, bleu, en {AT}, puis joueur 1, rouge, en {AT}"]),
     ("ctrl+shift+z", ["Rien à rejouer"]),
 ]
@@ -92,9 +99,32 @@ COMPUTERS = [
     ("shift+Tab", ["Taille"]),
     ("shift+Tab", ["Nouvelle partie"]),
 ]
+# A whole-board review at size 10 after some moves: from the board (focus there), player 1 a
+# person and player 2 the computer, a new game, then hints played, each answered by the computer,
+# for the same position with any build.
+AT10 = r"ligne \d+, colonne \d+"
+REVIEW_GAME = [("ctrl+n", ["Nouvelle partie, taille 10"])] + [
+    step for _ in range(6)
+    for step in [("h", ["Indice"]), ("space", [f"Joueur 2, bleu, en {AT10}"])]]
+# From the end of the games between computers (both boxes ticked, size 3, focus on the board).
+TO_REVIEW = [
+    ("Tab", ["Nouvelle partie"]),
+    ("Tab", ["Taille"]),
+    # Orca echoes the digits typed one by one.
+    ("ctrl+a 1 0", [r"^\s*0\s*$"]),
+    ("Tab", ["Force de l'ordinateur"]),
+    ("Tab", ["Joueur 1, ordinateur"]),
+    ("space", ["non cochée"]),
+    ("Tab", ["Joueur 2, ordinateur"]),
+    ("Tab", ["Plateau"]),
+]
+# At most a quarter of the 427 words that a review row by row took with the lattice of old, whose
+# rows held a crossing on every other column (Up to the top, then L and Down on each of the 21
+# rows).
+REVIEW_WORD_BUDGET = 427 // 4
 MOVE = re.compile(f"^(?:notification )?Joueur ([12]), (rouge|bleu), en {AT}\\.")
 # Marks that a reader pronounces at Orca's default punctuation level.
-SPOKEN_MARKS = ["parenthèse", "deux points", "point-virgule"]
+SPOKEN_MARKS = ["parenthèse", "deux points", "point-virgule", "point virgule", "tiret"]
 
 
 def fail(what):
@@ -263,9 +293,64 @@ def computers_game(orca, app):
     print(f"orca: the game between computers heard move by move: {moves} moves in {span:.1f} s")
 
 
+def words(texts):
+    return sum(len(text.split()) for text in texts if not ECHO.match(text))
+
+
+def review_by_rows(orca, app):
+    """Up to the top, then L and Down on each row to the bottom: the words heard and the seconds
+    they took."""
+    heard, seconds = [], 0.0
+    while True:
+        texts, span = press("Up", [r"."], orca, app)
+        heard += texts
+        seconds += span
+        if any("Bord du plateau" in t for t in texts):
+            break
+    while True:
+        texts, span = press("l", [r"Ligne \d+"], orca, app)
+        heard += texts
+        seconds += span
+        texts, span = press("Down", [r"."], orca, app)
+        if any("Bord du plateau" in t for t in texts):
+            break
+        heard += texts
+        seconds += span
+    return words(heard), seconds
+
+
+def review(orca, app, before, by_rows=False):
+    """The whole board reviewed at size 10 by P, within the word budget (with `by_rows`, row by
+    row instead, for the figures of any build); then Down three times in a straight line."""
+    for key, patterns, *marks in before + REVIEW_GAME:
+        press(key, patterns, orca, app, ONLY in marks)
+    if by_rows:
+        said, seconds = review_by_rows(orca, app)
+        print(f"orca: review row by row at size 10: {said} words in {seconds:.1f} s")
+        return
+    texts, span = press("p", [r"\d+ liens\."], orca, app)
+    said = words(texts)
+    print(f"orca: review by P at size 10: {said} words in {span:.1f} s")
+    if said > REVIEW_WORD_BUDGET:
+        fail(f"the whole board took {said} words, above {REVIEW_WORD_BUDGET}")
+    # Up three, then Down three times, the column kept.
+    for _ in range(3):
+        press("Up", [f"^{AT10}, "], orca, app, True)
+    cells = []
+    for _ in range(3):
+        texts, _ = press("Down", [f"^{AT10}, "], orca, app, True)
+        cells += [re.match(r"ligne (\d+), colonne (\d+)", t).groups() for t in texts
+                  if re.match(AT10, t)]
+    rows = [int(r) for r, _ in cells]
+    if len({c for _, c in cells}) != 1 or rows != list(range(rows[0], rows[0] + 3)):
+        fail(f"Down three times went through {cells}")
+    print(f"orca: Down three times in column {cells[0][1]}, rows {rows}")
+
+
 def main():
     program = sys.argv[1]
     whole_game = len(sys.argv) > 2 and sys.argv[2] == "--whole-game"
+    review_only = len(sys.argv) > 2 and sys.argv[2] == "--review-only"
     orca = subprocess.Popen(["/usr/bin/python3", "-B", ORCA, os.path.join(work, "orca"), DEBUG_LOG],
                             stdout=open(os.path.join(work, "orca.log"), "w"),
                             stderr=subprocess.STDOUT)
@@ -289,9 +374,14 @@ def main():
         heard = speech.heard(since)
         if len(heard) != len(startup) or not all(map(re.search, startup, heard)):
             fail("at start-up Orca said: " + " | ".join(speech.heard(since)))
+        if review_only:
+            review(orca, app, [("shift+Tab", ["Plateau"])], by_rows=True)
+            print("orca: passed")
+            return
         for key, patterns, *marks in GAME:
             press(key, patterns, orca, app, ONLY in marks)
         computers_game(orca, app)
+        review(orca, app, TO_REVIEW)
         if whole_game:
             play_to_the_end(orca, app)
         print("orca: passed")

@@ -73,7 +73,7 @@ def cells_focused(since):
     move of the focus (Qt's bridge reports one focus change twice)."""
     names = []
     for kind, source, gained, role, name in heard[since:]:
-        if kind == FOCUSED and gained and role == "list item":
+        if kind == FOCUSED and gained and role == "menu item":
             if not names or names[-1] != (source, name):
                 names.append((source, name))
     return [name for _, name in names]
@@ -165,10 +165,10 @@ def run(process, name):
     board.grab_focus()
     wait_for("the cursor's cell to take the focus",
              lambda: cells_focused(since) == ["ligne 6, colonne 6, libre"])
-    # Up then Down comes back by the column kept.
-    walk_keys = [("Right", "ligne 6, colonne 8, libre"), ("Up", "ligne 5, colonne 9, libre"),
-                 ("Left", "ligne 5, colonne 7, libre"), ("Down", "ligne 6, colonne 8, libre"),
-                 ("Up", "ligne 5, colonne 7, libre"), ("Left", "ligne 5, colonne 5, libre")]
+    # One point at a time, crossings and the dots between them; Up then Down comes back.
+    walk_keys = [("Right", "ligne 6, colonne 7, point bleu"), ("Up", "ligne 5, colonne 7, libre"),
+                 ("Left", "ligne 5, colonne 6, point rouge"), ("Down", "ligne 6, colonne 6, libre"),
+                 ("Up", "ligne 5, colonne 6, point rouge"), ("Left", "ligne 5, colonne 5, libre")]
     for key, where in walk_keys:
         since = len(heard)
         subprocess.run(["xdotool", "key", key], check=True, timeout=DEADLINE)
@@ -194,12 +194,12 @@ def run(process, name):
     blue = answer.group(1)
     # An arrow at the edge is told, and moves no focus.
     since = len(heard)
-    for _ in range(3):
+    for _ in range(5):
         subprocess.run(["xdotool", "key", "Left"], check=True, timeout=DEADLINE)
     wait_for('"Bord du plateau."', lambda: "Bord du plateau." in news(since))
     if (cells_focused(since)[-1:] != ["ligne 5, colonne 1, bord bleu"]
-            or len(cells_focused(since)) != 2):
-        fail(f"three Left from (4, 4) focused the cells {cells_focused(since)}")
+            or len(cells_focused(since)) != 4):
+        fail(f"five Left from (4, 4) focused the cells {cells_focused(since)}")
     if label1.get_description() != "à jouer":
         fail(f'after the answer the label of player 1 says "{label1.get_description()}"')
 

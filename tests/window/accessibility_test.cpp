@@ -4,6 +4,7 @@
 #include "window/board/board_picture.h"
 #include "window/desktop/translation.h"
 #include "window/main_window.h"
+#include "window/wording.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -173,17 +174,17 @@ class TAccessibilityTest : public QObject {
             for (int32_t y = 1; y < 6; ++y)
                 if (Cell(window.Game().Board(), x, y) == 2) answer = {x, y};
         QVERIFY(answer.x != 0);
-        QCOMPARE(
-            Description(window.BoardView()),
-            QStringLiteral("Au tour du joueur 1, rouge. Curseur en ligne 4, colonne 4, lien rouge "
-                           "vertical. Dernier coup, joueur 2, bleu, en ligne %1, colonne %2. "
-                           "Taille 3.")
-                .arg(answer.y + 1)
-                .arg(answer.x + 1));
+        QCOMPARE(Description(window.BoardView()),
+                 QStringLiteral("Au tour du joueur 1, rouge. Curseur en ligne 4, colonne 4, rouge "
+                                "haut-bas. Dernier coup, joueur 2, bleu, en ligne %1, colonne %2. "
+                                "Taille 3.")
+                     .arg(answer.y + 1)
+                     .arg(answer.x + 1));
         QCOMPARE(Description(window.PlayerLabel(1)), QStringLiteral(u"\u00e0 jouer"));
     }
 
-    // The cursor's crossing with what stands there, as the keys walk over the board.
+    // The cursor's point with what stands there, as the keys walk over the board: crossings and
+    // the dots between them, a link by the way it runs.
     void descriptionOfTheCursorCrossing() {
         TMainWindow window;
         window.ComputerBox(2).setChecked(false);
@@ -197,16 +198,21 @@ class TAccessibilityTest : public QObject {
         const QString turn2 = QStringLiteral("Au tour du joueur 2, bleu. ");
         const QString turn1 = QStringLiteral("Au tour du joueur 1, rouge. ");
         const std::vector<std::pair<Qt::Key, QString>> walk{
-            {Qt::Key_Up, turn2 + "Curseur en ligne 3, colonne 5, libre." + red},
+            {Qt::Key_Up, turn2 + "Curseur en ligne 3, colonne 4, point rouge." + red},
             {Qt::Key_Up, turn2 + "Curseur en ligne 2, colonne 4, libre." + red},
-            {Qt::Key_Up, turn2 + "Curseur en ligne 1, colonne 5, bord rouge." + red},
+            {Qt::Key_Up, turn2 + "Curseur en ligne 1, colonne 4, point rouge." + red},
+            {Qt::Key_Right, turn2 + "Curseur en ligne 1, colonne 5, bord rouge." + red},
+            {Qt::Key_Right, turn2 + "Curseur en ligne 1, colonne 6, point rouge." + red},
             {Qt::Key_Right, turn2 + "Curseur en ligne 1, colonne 7, coin." + red},
-            {Qt::Key_Down, turn2 + "Curseur en ligne 2, colonne 6, libre." + red},
+            {Qt::Key_Down, turn2 + "Curseur en ligne 2, colonne 7, point bleu." + red},
             {Qt::Key_Down, turn2 + "Curseur en ligne 3, colonne 7, bord bleu." + red},
+            {Qt::Key_Left, turn2 + "Curseur en ligne 3, colonne 6, point rouge." + red},
             {Qt::Key_Left, turn2 + "Curseur en ligne 3, colonne 5, libre." + red},
-            {Qt::Key_Down, turn2 + "Curseur en ligne 4, colonne 6, libre." + red},
-            {Qt::Key_Space, turn1 + "Curseur en ligne 4, colonne 6, lien bleu horizontal." + blue},
-            {Qt::Key_Left, turn1 + "Curseur en ligne 4, colonne 4, lien rouge vertical." + blue},
+            {Qt::Key_Down, turn2 + "Curseur en ligne 4, colonne 5, point bleu." + red},
+            {Qt::Key_Right, turn2 + "Curseur en ligne 4, colonne 6, libre." + red},
+            {Qt::Key_Space, turn1 + "Curseur en ligne 4, colonne 6, bleu gauche-droite." + blue},
+            {Qt::Key_Left, turn1 + "Curseur en ligne 4, colonne 5, point bleu." + blue},
+            {Qt::Key_Left, turn1 + "Curseur en ligne 4, colonne 4, rouge haut-bas." + blue},
         };
         QCOMPARE(Description(window.PlayerLabel(1)), QString());
         QCOMPARE(Description(window.PlayerLabel(2)), QStringLiteral(u"\u00e0 jouer"));
@@ -239,10 +245,10 @@ class TAccessibilityTest : public QObject {
         QVERIFY(Description(window.BoardView()).startsWith(QStringLiteral("Au tour du joueur 1")));
     }
 
-    // One cell a crossing, in rows, named by what stands there, and a table of them; the same
-    // object for the same crossing whatever the size, so that a screen reader hears each move to
-    // another one. The cursor's cell has the focus while the view has it, by the keys and by the
-    // pointer.
+    // One cell a point of the lattice, crossing or dot, in rows, named by what stands there, and
+    // a table of them; the same object for the same point whatever the size, so that a screen
+    // reader hears each move to another one. The cursor's cell has the focus while the view has it,
+    // by the keys and by the pointer.
     void cellsOfTheBoard() {
         TMainWindow window;
         window.ComputerBox(2).setChecked(false);
@@ -253,11 +259,12 @@ class TAccessibilityTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.BoardView().setFocus();
         QAccessibleInterface* board = Accessible(window.BoardView());
-        QCOMPARE(board->childCount(), 16 + 9);
+        QCOMPARE(board->childCount(), 7 * 7);
         const std::vector<std::pair<int, QString>> cells{
-            {0, "ligne 1, colonne 1, coin"},   {1, "ligne 1, colonne 3, bord rouge"},
-            {4, "ligne 2, colonne 2, libre"},  {7, "ligne 3, colonne 1, bord bleu"},
-            {12, "ligne 4, colonne 4, libre"}, {24, "ligne 7, colonne 7, coin"},
+            {0, "ligne 1, colonne 1, coin"},       {1, "ligne 1, colonne 2, point rouge"},
+            {2, "ligne 1, colonne 3, bord rouge"}, {7, "ligne 2, colonne 1, point bleu"},
+            {8, "ligne 2, colonne 2, libre"},      {14, "ligne 3, colonne 1, bord bleu"},
+            {24, "ligne 4, colonne 4, libre"},     {48, "ligne 7, colonne 7, coin"},
         };
         for (const auto& [index, name] : cells)
             QCOMPARE(board->child(index)->text(QAccessible::Name), name);
@@ -265,24 +272,26 @@ class TAccessibilityTest : public QObject {
             QAccessibleInterface* cell = board->child(index);
             QCOMPARE(board->indexOfChild(cell), index);
             QCOMPARE(cell->parent(), board);
-            // Said alone on each move, not with its whole row as a table cell would be.
-            QCOMPARE(cell->role(), QAccessible::ListItem);
+            // Said and shown alone on each move, not with its whole row as a table cell would
+            // be, nor with a role's name after it on braille as a list item would be.
+            QCOMPARE(cell->role(), QAccessible::MenuItem);
             QVERIFY(cell->state().focusable);
-            QCOMPARE(cell->state().focused, index == 12);
+            QCOMPARE(cell->state().focused, index == 24);
         }
-        QCOMPARE(board->focusChild(), board->child(12));
+        QCOMPARE(board->focusChild(), board->child(24));
 
-        // The same cells as a table of the lattice's rows and columns, none between crossings.
+        // The same cells as a table of the lattice's rows and columns, each of them a cell.
         QAccessibleTableInterface* table = board->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 7);
         QCOMPARE(table->columnCount(), 7);
-        QCOMPARE(table->cellAt(3, 3), board->child(12));
-        QCOMPARE(table->cellAt(1, 5), board->child(6));
-        QCOMPARE(table->cellAt(1, 4), nullptr);
+        QCOMPARE(table->cellAt(3, 3), board->child(24));
+        QCOMPARE(table->cellAt(1, 5), board->child(12));
+        QCOMPARE(table->cellAt(1, 4), board->child(11));
+        QCOMPARE(table->cellAt(7, 0), nullptr);
         QCOMPARE(table->rowDescription(1), QStringLiteral("ligne 2"));
         QCOMPARE(table->columnDescription(5), QStringLiteral("colonne 6"));
-        QAccessibleTableCellInterface* crossing = board->child(6)->tableCellInterface();
+        QAccessibleTableCellInterface* crossing = board->child(12)->tableCellInterface();
         QVERIFY(crossing);
         QCOMPARE(crossing->rowIndex(), 1);
         QCOMPARE(crossing->columnIndex(), 5);
@@ -290,7 +299,7 @@ class TAccessibilityTest : public QObject {
 
         QTest::keyClick(&window.BoardView(), Qt::Key_Right);
         QCOMPARE(board->focusChild()->text(QAccessible::Name),
-                 QStringLiteral("ligne 4, colonne 6, libre"));
+                 QStringLiteral("ligne 4, colonne 5, point bleu"));
         const QPoint pixel = ToPixel({4, 2});
         window.PointerMoved(pixel);
         QCOMPARE(board->focusChild()->text(QAccessible::Name),
@@ -306,10 +315,10 @@ class TAccessibilityTest : public QObject {
         // A bigger board: more cells, the crossing (4, 2) still the same object.
         window.SizeEdit().setValue(5);
         window.StartNewGame();
-        QCOMPARE(board->childCount(), 36 + 25);
-        QCOMPARE(board->indexOfChild(cell42), 11 + 2);
-        QCOMPARE(board->child(13), cell42);
-        QVERIFY(board->child(14) != cell42);
+        QCOMPARE(board->childCount(), 11 * 11);
+        QCOMPARE(board->indexOfChild(cell42), 2 * 11 + 4);
+        QCOMPARE(board->child(26), cell42);
+        QVERIFY(board->child(27) != cell42);
     }
 
     // What is told as it happens, after each action: the game's start, a move with the
@@ -343,6 +352,9 @@ class TAccessibilityTest : public QObject {
                  return QStringLiteral("Joueur 1, rouge, en ligne 4, colonne 4. ") + blueAnswer();
              }},
             {key(Qt::Key_Return), [] { return QStringLiteral(u"D\u00e9j\u00e0 pris."); }},
+            {key(Qt::Key_Right), [] { return QString(); }},
+            {key(Qt::Key_Space), [] { return QStringLiteral("Point, injouable."); }},
+            {key(Qt::Key_Right), [] { return QString(); }},
             {key(Qt::Key_Right), [] { return QString(); }},
             {key(Qt::Key_Right), [] { return QStringLiteral("Bord du plateau."); }},
             {[&] {
@@ -387,7 +399,16 @@ class TAccessibilityTest : public QObject {
         const QString noGame = QStringLiteral("Aucune partie en cours.");
         for (const Qt::Key k : {Qt::Key_D, Qt::Key_T, Qt::Key_L, Qt::Key_C})
             QCOMPARE(said(k), noGame);
-        QVERIFY(said(Qt::Key_A).startsWith(QStringLiteral("Touches du plateau.")));
+        // A names every key of the board and of the window a person reaches from it.
+        const QString help = said(Qt::Key_A);
+        QVERIFY(help.startsWith(QStringLiteral("Touches du plateau.")));
+        for (const char* key : {"Flèches",    "Espace",     "Entrée",     " D,",
+                                " J,",        " G puis",    "Échap",      " T,",
+                                " R,",        " B,",        " L,",        " C,",
+                                " P,",        " H,",        "Contrôle Z", "Contrôle Maj Z",
+                                "Contrôle Y", "Contrôle N", "Contrôle Q", "Tab et Maj Tab",
+                                " A,"})
+            QVERIFY2(help.contains(QString::fromUtf8(key)), key);
 
         game.StartHumanGame(3);
         QCOMPARE(said(Qt::Key_D), QStringLiteral(u"Aucun coup jou\u00e9."));
@@ -410,11 +431,8 @@ class TAccessibilityTest : public QObject {
             {Qt::Key_T, QStringLiteral(u"Au tour du joueur 1, rouge, 4 coups jou\u00e9s, taille 3. "
                                        u"Rouge \u00e0 1 croisement de gagner, bleu \u00e0 3. "
                                        u"Avec un jeu parfait, rouge gagne.")},
-            {Qt::Key_L,
-             QStringLiteral(
-                 "Ligne 2, lien rouge vertical en colonne 2, lien bleu horizontal en colonne 6, le "
-                 "reste libre.")},
-            {Qt::Key_C, QStringLiteral("Colonne 4, toute libre.")},
+            {Qt::Key_L, QStringLiteral("Ligne 2, rouge en 2, bleu en 6.")},
+            {Qt::Key_C, QStringLiteral("Colonne 4, aucun lien.")},
         };
         for (const auto& [k, news] : keys) QCOMPARE(said(k), news);
         window.Turns().PlayMove({1, 5});
@@ -422,6 +440,61 @@ class TAccessibilityTest : public QObject {
             said(Qt::Key_T),
             QStringLiteral(u"Le joueur 1, rouge, a gagn\u00e9, 5 coups jou\u00e9s, taille 3."));
         QCOMPARE(said(Qt::Key_C).left(10), QStringLiteral("Colonne 4,"));
+    }
+
+    // The keys that survey the board and send the cursor across it, in a game between two
+    // persons: each key's answer, or the cell its cursor move reaches, in turn.
+    void surveyKeys() {
+        TWindowGame game;
+        TMainWindow& window = game.window;
+        QWidget& announcer = *window.findChild<QWidget*>(QStringLiteral("Announcer"));
+        game.StartHumanGame(3);
+        for (const TGridPoint move : {TGridPoint{1, 1}, TGridPoint{5, 1}, TGridPoint{1, 3}})
+            game.Click(move);
+        game.Hover({3, 3});
+        const QString cursorAt = QStringLiteral("cursor ");
+        // Each key, then what it says, or with cursorAt the name of the cell the cursor reaches.
+        const std::vector<std::pair<Qt::Key, QString>> steps{
+            {Qt::Key_R, QStringLiteral(u"Rouge gagne en ligne 6, colonne 2, à bloquer.")},
+            // Red's links cut rows 2 and 4 at column 2.
+            {Qt::Key_B, QStringLiteral(u"Bleu à 3 croisements de gagner, par ligne 6, colonne 2, "
+                                       u"puis ligne 6, colonne 4, puis ligne 6, colonne 6.")},
+            {Qt::Key_P, QStringLiteral("3 liens. Ligne 2, rouge en 2, bleu en 6. Ligne 4, rouge "
+                                       "en 2.")},
+            {Qt::Key_J, cursorAt + "ligne 4, colonne 2, rouge haut-bas"},
+            {Qt::Key_J, QStringLiteral(u"Déjà sur le dernier coup, ligne 4, colonne 2.")},
+            // Row 2 then column 6: at size 3 each digit is a whole number.
+            {Qt::Key_G, QStringLiteral(u"Aller à, tapez la ligne.")},
+            {Qt::Key_9, QStringLiteral("Pas de 9 sur ce plateau, de 1 à 7.")},
+            {Qt::Key_2, QStringLiteral("Ligne 2, tapez la colonne.")},
+            {Qt::Key_6, cursorAt + "ligne 2, colonne 6, bleu gauche-droite"},
+            {Qt::Key_G, QStringLiteral(u"Aller à, tapez la ligne.")},
+            {Qt::Key_Escape, QStringLiteral(u"Aller à abandonné.")},
+            // A digit with no row and column asked for does nothing.
+            {Qt::Key_5, cursorAt + "ligne 2, colonne 6, bleu gauche-droite"},
+        };
+        for (const auto& [key, expected] : steps) {
+            announcer.setAccessibleName(QString());
+            QTest::keyClick(&window.BoardView(), key);
+            if (expected.startsWith(cursorAt)) {
+                QCOMPARE(announcer.accessibleName(), QString());
+                QCOMPARE(CrossingName(window.Game().Board(), 3, window.KeyCursor().at),
+                         expected.mid(cursorAt.size()));
+            } else {
+                QCOMPARE(announcer.accessibleName(), expected);
+            }
+        }
+        // Red to move: the crossing wins; an arrow while a row is typed gives it up and moves.
+        game.Click({5, 3});
+        announcer.setAccessibleName(QString());
+        QTest::keyClick(&window.BoardView(), Qt::Key_R);
+        QCOMPARE(announcer.accessibleName(), QStringLiteral("Rouge gagne en ligne 6, colonne 2."));
+        QTest::keyClick(&window.BoardView(), Qt::Key_G);
+        const TGridPoint before = window.KeyCursor().at;
+        QTest::keyClick(&window.BoardView(), Qt::Key_Down);
+        QCOMPARE(window.KeyCursor().at, (TGridPoint{before.x, before.y + 1}));
+        QTest::keyClick(&window.BoardView(), Qt::Key_1);
+        QCOMPARE(window.KeyCursor().at, (TGridPoint{before.x, before.y + 1}));
     }
 
     // Between two computers each move is told as it is played: at the end only the winning

@@ -71,7 +71,7 @@ class TAnswerTipTest : public QObject {
         QTest::newRow("L") << "game" << QList<TKey>{{Qt::Key_L, {}}} << "Ligne 4";
         QTest::newRow("C") << "game" << QList<TKey>{{Qt::Key_C, {}}} << "Colonne 4";
         QTest::newRow("A") << "game" << QList<TKey>{{Qt::Key_A, {}}} << "Touches du plateau.";
-        QTest::newRow("taken") << "game" << QList<TKey>{up, up, up, space}
+        QTest::newRow("taken") << "game" << QList<TKey>{up, up, up, {Qt::Key_Left, {}}, space}
                                << QStringLiteral(u"D\u00e9j\u00e0 pris.");
         QTest::newRow("edge") << "game" << QList<TKey>{up, up, up, up} << "Bord du plateau.";
         QTest::newRow("nothing to take back")
@@ -117,7 +117,7 @@ class TAnswerTipTest : public QObject {
         TWindowGame game;
         game.StartHumanGame(3);
         ShowWindow(game);
-        game.Keys({Qt::Key_Right, Qt::Key_Space});
+        game.Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
         game.Click({1, 1});
         QCOMPARE(game.window.Game().Moves().size(), 2u);
         QVERIFY(!game.window.AnswerTip().isVisible());

@@ -149,8 +149,8 @@ class TFocusMarksTest : public QObject {
         QTRY_VERIFY(view.hasFocus());
         QVERIFY(!MarkShown(view, {3, 3}));
         game.Keys({Qt::Key_Right});
-        QCOMPARE(game.window.KeyCursor().at, (TGridPoint{5, 3}));
-        QVERIFY(MarkShown(view, {5, 3}));
+        QCOMPARE(game.window.KeyCursor().at, (TGridPoint{4, 3}));
+        QVERIFY(MarkShown(view, {4, 3}));
         QVERIFY(!MarkShown(view, {3, 3}));
     }
 };

@@ -568,7 +568,8 @@ class THistoryTest : public QObject {
                 HintNotice({*hint, true}));
         };
         QVERIFY(described());
-        game.Keys({hint->x > 2 ? Qt::Key_Left : Qt::Key_Right});
+        const Qt::Key away = hint->x > 2 ? Qt::Key_Left : Qt::Key_Right;
+        game.Keys({away, away});
         QVERIFY(game.window.KeyCursor().at != *hint);
         QCOMPARE(game.window.Hint(), hint);
         QCOMPARE(game.window.BoardView().HintMark(), ToPixel(*hint));

@@ -27,8 +27,9 @@ class TKeyboardTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // After each key the view and the hovered crossing are what a pointer moved to the cursor's
-    // pixel leaves in a game played alike with the pointer: on free and on taken crossings.
+    // After each key that reaches a crossing the view and the hovered crossing are what a pointer
+    // moved to the cursor's pixel leaves in a game played alike with the pointer: on free and on
+    // taken crossings; the dots between them hover nothing.
     void arrowsMoveAsThePointerDoes() {
         TWindowGame keys, pointer;
         for (TWindowGame* game : {&keys, &pointer}) {
@@ -40,11 +41,16 @@ class TKeyboardTest : public QObject {
         int taken = 0, free = 0;
         // Over both links, the border and the bottom edge, where the last Down stays.
         for (const Qt::Key key :
-             {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right,
-              Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
-              Qt::Key_Down, Qt::Key_Down}) {
+             {Qt::Key_Up, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+              Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down,
+              Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) {
             keys.Keys({key});
             const TGridPoint at = keys.window.KeyCursor().at;
+            // On a dot the keys hover nothing; the pointer there would hover a crossing by it.
+            if (!IsCrossing(at)) {
+                QVERIFY(!keys.window.Hovered());
+                continue;
+            }
             pointer.MovePointer(ToPixel(at));
             QCOMPARE(keys.window.Hovered(), pointer.window.Hovered());
             QVERIFY(keys.window.BoardView().Picture() == pointer.window.BoardView().Picture());
@@ -67,14 +73,19 @@ class TKeyboardTest : public QObject {
         QFETCH(Qt::Key, key);
         TWindowGame game;
         game.StartHumanGame(5);
-        game.Keys({Qt::Key_Right, key});
+        game.Keys({Qt::Key_Right, Qt::Key_Right, key});
         QCOMPARE(Cell(game.window.Game().Board(), 7, 5), 1);
         QCOMPARE(game.window.Game().PlayerToMove(), 2);
         const TBoardGrid once = game.window.Game().Board();
         game.Keys({key});
         QVERIFY(game.window.Game().Board() == once);
         QCOMPARE(game.window.Game().PlayerToMove(), 2);
-        // Onto a taken border crossing: nothing is hovered and nothing played.
+        // Onto a dot, then a taken border crossing: nothing is hovered and nothing played.
+        game.Keys({Qt::Key_Right});
+        QCOMPARE(game.window.KeyCursor().at, (TGridPoint{8, 5}));
+        QVERIFY(!game.window.Hovered());
+        game.Keys({key});
+        QVERIFY(game.window.Game().Board() == once);
         game.Keys({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
         QCOMPARE(game.window.KeyCursor().at, (TGridPoint{8, 0}));
         QVERIFY(!game.window.Hovered());
@@ -106,7 +117,7 @@ class TKeyboardTest : public QObject {
         QFETCH(bool, taken);
         TWindowGame game;
         game.StartHumanGame(5);
-        game.Keys({Qt::Key_Right});
+        game.Keys({Qt::Key_Right, Qt::Key_Right});
         const TGridPoint at = game.window.KeyCursor().at;
         const TBoardGrid board = game.window.Game().Board();
         QTest::keyClick(&game.window.BoardView(), key, modifiers);
@@ -137,7 +148,7 @@ class TKeyboardTest : public QObject {
         game.StartHumanGame(6);
         QCOMPARE(game.window.KeyCursor(), CentreCursor(6));
         game.MovePointer(ToPixel({3, 9}));
-        game.Keys({Qt::Key_Right});
+        game.Keys({Qt::Key_Right, Qt::Key_Right});
         QCOMPARE(game.window.KeyCursor().at, (TGridPoint{5, 9}));
         QCOMPARE(game.window.Hovered(), std::optional<TGridPoint>({5, 9}));
     }
@@ -153,7 +164,7 @@ class TKeyboardTest : public QObject {
         // Player 1 wins on (1, 5); then the keys neither move the cursor nor play.
         game.StartHumanGame(3);
         game.PlayRedToTheBrinkOfAWin();
-        game.Keys({Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
+        game.Keys({Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space});
         QCOMPARE(game.messages.size(), 1);
         QVERIFY(!game.window.Game().InProgress());
         const TBoardGrid won = game.window.Game().Board();
@@ -174,7 +185,7 @@ class TKeyboardTest : public QObject {
         QCOMPARE(game.window.KeyCursor(), CentreCursor(3));
         for (int i = 0; i < 8; ++i) game.Keys({Qt::Key_Right, Qt::Key_Down});
         QCOMPARE(game.window.KeyCursor().at, (TGridPoint{6, 6}));
-        game.Keys({Qt::Key_Up, Qt::Key_Space});
+        game.Keys({Qt::Key_Up, Qt::Key_Left, Qt::Key_Space});
         QCOMPARE(game.window.KeyCursor().at, (TGridPoint{5, 5}));
         QCOMPARE(Cell(game.window.Game().Board(), 5, 5), 1);
         QCOMPARE(Cell(game.window.Game().Board(), 19, 19), 0);
@@ -188,6 +199,7 @@ class TKeyboardTest : public QObject {
             TWindowGame game;
             game.StartHumanGame(5);
             if (computer) TickQuietly(game.window, 2);
+            PostKey(game.window.BoardView(), Qt::Key_Right);
             PostKey(game.window.BoardView(), Qt::Key_Right);
             PostKey(game.window.BoardView(), Qt::Key_Space);
             game.Keys({Qt::Key_Space});
@@ -213,10 +225,12 @@ class TKeyboardTest : public QObject {
             return std::array{c + QPoint(-7, -7), c + QPoint(7, -7),  c + QPoint(-7, 7),
                               c + QPoint(7, 7),   c + QPoint(-6, -6), c + QPoint(6, 6)};
         };
-        // The centre free, then taken by Space, then Up onto the free (6, 4).
-        for (const auto& [key, at] : {std::pair{Qt::Key_unknown, TGridPoint{5, 5}},
-                                      std::pair{Qt::Key_Space, TGridPoint{5, 5}},
-                                      std::pair{Qt::Key_Up, TGridPoint{6, 4}}}) {
+        // The centre free, then taken by Space, then Up onto the dot (5, 4), then Right onto the
+        // free (6, 4).
+        for (const auto& [key, at] :
+             {std::pair{Qt::Key_unknown, TGridPoint{5, 5}},
+              std::pair{Qt::Key_Space, TGridPoint{5, 5}}, std::pair{Qt::Key_Up, TGridPoint{5, 4}},
+              std::pair{Qt::Key_Right, TGridPoint{6, 4}}}) {
             if (key != Qt::Key_unknown) game.Keys({key});
             QCOMPARE(game.window.KeyCursor().at, at);
             const QImage screen = game.window.BoardView().grab().toImage();
@@ -248,9 +262,9 @@ class TKeyboardTest : public QObject {
         // From the centre: to the left edge and up to its corner, then round the board.
         for (const auto& [key, steps, at] :
              {std::tuple{Qt::Key_Up, 2 * Size, TGridPoint{Size, 0}},
-              std::tuple{Qt::Key_Left, Size / 2, TGridPoint{0, 0}},
+              std::tuple{Qt::Key_Left, Size, TGridPoint{0, 0}},
               std::tuple{Qt::Key_Down, 2 * Size, TGridPoint{0, 2 * Size}},
-              std::tuple{Qt::Key_Right, Size, TGridPoint{2 * Size, 2 * Size}},
+              std::tuple{Qt::Key_Right, 2 * Size, TGridPoint{2 * Size, 2 * Size}},
               std::tuple{Qt::Key_Up, 2 * Size, TGridPoint{2 * Size, 0}}}) {
             for (int32_t i = 0; i < steps; ++i) game.Keys({key});
             QCOMPARE(game.window.KeyCursor().at, at);

@@ -81,7 +81,7 @@ class TSoundsTest : public QObject {
             << TPlay([](TSoundGame& game) {
                    game.StartHumanGame(6);
                    game.Click({3, 3});
-                   game.Keys({Qt::Key_Right, Qt::Key_Space});
+                   game.Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
                })
             << QStringList{own, own};
         QTest::newRow("the computer's answer, after the person's move")

@@ -610,19 +610,16 @@ class TStorm : public QObject {
         previous_ = seen;
     }
 
-    // The keyboard cursor stands on the board in play, by its column, and is marked there; the
+    // The keyboard cursor stands on a point of the board in play and is marked there; the
     // board view and the name labels tell how the game stands as it is now.
     std::optional<QString> BrokenCursor(const TMainWindow& window) const {
         const int32_t n = window.Game().Size();
         const TKeyboardCursor cursor = window.KeyCursor();
         const auto [x, y] = cursor.at;
-        if (!IsCrossing(cursor.at) || x < 0 || y < 0 || x > 2 * n || y > 2 * n ||
-            cursor.column < 0 || cursor.column > 2 * n || std::abs(x - cursor.column) > 1)
-            return QStringLiteral("the keyboard cursor (%1, %2) by column %3 is off the board "
-                                  "of size %4")
+        if (x < 0 || y < 0 || x > 2 * n || y > 2 * n)
+            return QStringLiteral("the keyboard cursor (%1, %2) is off the board of size %3")
                 .arg(x)
                 .arg(y)
-                .arg(cursor.column)
                 .arg(n);
         if (started_ && window.BoardView().KeyCursor() != ToPixel(cursor.at))
             return QStringLiteral("the cursor's mark is not on (%1, %2)").arg(x).arg(y);

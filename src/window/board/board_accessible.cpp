@@ -9,11 +9,12 @@ namespace {
 // A cell's square reaches this far, in the board's own pixels, from its crossing each way.
 constexpr int CellReach = 7;
 
-// A crossing of the board: no object of its own, its name and state read from the board; its
-// row and column those of the lattice. Its role is a list item's, not a table cell's: a screen
-// reader reads the whole row again for a table cell reached from another row, which on every Up
-// or Down says every crossing of the row; a list item is said alone, and its name already holds
-// its row and column.
+// A point of the board, crossing or dot: no object of its own, its name and state read from the
+// board; its row and column those of the lattice. Its role is a menu item's: a screen reader
+// reads the whole row again for a table cell reached from another row (Qt gives a tree item
+// that role too), on speech and on braille; after a list item it shows "élément de liste" on
+// braille, which pushes the end of the name past a 40-cell display; a menu item it says and
+// shows as its name alone, which already holds its row and column.
 class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
     TCellAccessible(const TBoardAccessible& board, TGridPoint crossing)
@@ -29,7 +30,7 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface*>(this);
@@ -122,7 +123,7 @@ QAccessibleInterface* TBoardAccessible::Cell(TGridPoint crossing) const {
 
 QAccessibleInterface* TBoardAccessible::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return Cell(TBoardCells::Crossing(index, boardCells_.Size()));
+    return Cell(TBoardCells::Point(index, boardCells_.Size()));
 }
 
 int TBoardAccessible::indexOfChild(const QAccessibleInterface* child) const {

@@ -6,10 +6,10 @@
 #include <map>
 #include <utility>
 
-// The board view as assistive tools see it: a table named "Plateau" whose cells are its
-// crossings, in the rows and columns of the lattice (a row holds every other column, so the
-// places between crossings have no cell). A cell lives as long as the view's interface, one per
-// crossing however the board's size changes, so that a screen reader meets the same object on
+// The board view as assistive tools see it: a table named "Plateau" whose cells are the points
+// of its lattice, crossings and dots, in the lattice's rows and columns: 2N + 1 of each, every
+// one of them a cell the cursor can visit. A cell lives as long as the view's interface, one per
+// point however the board's size changes, so that a screen reader meets the same object on
 // the same crossing and a different one on the next.
 class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
   public:

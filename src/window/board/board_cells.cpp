@@ -59,21 +59,17 @@ void TBoardCells::CrossingsChanged() {
     QAccessible::updateAccessibility(&event);
 }
 
-// Even rows hold the crossings 0, 2, ..., 2N; odd rows 1, 3, ..., 2N - 1.
+// Every row holds the 2N + 1 points of the lattice, crossings and dots.
 int32_t TBoardCells::Count(int32_t size) {
-    return (size + 1) * (size + 1) + size * size;
+    return (2 * size + 1) * (2 * size + 1);
 }
 
-std::optional<int32_t> TBoardCells::Index(TGridPoint crossing, int32_t size) {
-    const auto [x, y] = crossing;
-    if (!IsCrossing(crossing) || x < 0 || y < 0 || x > 2 * size || y > 2 * size) return {};
-    return (y + 1) / 2 * (size + 1) + y / 2 * size + x / 2;
+std::optional<int32_t> TBoardCells::Index(TGridPoint point, int32_t size) {
+    const auto [x, y] = point;
+    if (x < 0 || y < 0 || x > 2 * size || y > 2 * size) return {};
+    return y * (2 * size + 1) + x;
 }
 
-TGridPoint TBoardCells::Crossing(int32_t index, int32_t size) {
-    // A pair of rows, even then odd, holds 2N + 1 crossings.
-    const int32_t pair = index / (2 * size + 1);
-    const int32_t rest = index % (2 * size + 1);
-    if (rest <= size) return {2 * rest, 2 * pair};
-    return {2 * (rest - size - 1) + 1, 2 * pair + 1};
+TGridPoint TBoardCells::Point(int32_t index, int32_t size) {
+    return {index % (2 * size + 1), index / (2 * size + 1)};
 }

@@ -8,12 +8,12 @@
 
 class QWidget;
 
-// The crossings of the board as assistive tools know them: one cell per crossing of the
-// lattice, named by what stands there, and the keyboard cursor's cell focused while the board
-// view has the focus. A screen reader speaks a focus moved to a cell it has not just been on,
-// but not a change of the view's own texts, so each cursor move becomes such a focus. The cells
-// keep the board as the view last drew it, and the cursor as last placed: they are told, and
-// read nothing of the game.
+// The points of the board as assistive tools know them: one cell per point of the lattice,
+// crossing or dot, named by what stands there, and the keyboard cursor's cell focused while the
+// board view has the focus. A screen reader speaks a focus moved to a cell it has not just been
+// on, but not a change of the view's own texts, so each cursor move becomes such a focus. The
+// cells keep the board as the view last drew it, and the cursor as last placed: they are told,
+// and read nothing of the game.
 class TBoardCells {
   public:
     // The window's wording: a crossing's name on a board of a size, and the name of a row or a
@@ -51,8 +51,8 @@ class TBoardCells {
 
     // Cells in rows, top to bottom, each row left to right.
     static int32_t Count(int32_t size);
-    static std::optional<int32_t> Index(TGridPoint crossing, int32_t size);
-    static TGridPoint Crossing(int32_t index, int32_t size);
+    static std::optional<int32_t> Index(TGridPoint point, int32_t size);
+    static TGridPoint Point(int32_t index, int32_t size);
 
   private:
     void FocusCursorCell();

@@ -27,13 +27,13 @@ class TBoardCellsTest : public QObject {
         QCOMPARE(cells.Name({3, 3}), QStringLiteral("ligne 4, colonne 4, libre"));
         QCOMPARE(cells.RowName(3), QStringLiteral("ligne 4"));
         view.DrawLink({3, 3}, RedPlayer);
-        QCOMPARE(cells.Name({3, 3}), QStringLiteral("ligne 4, colonne 4, lien rouge vertical"));
+        QCOMPARE(cells.Name({3, 3}), QStringLiteral("ligne 4, colonne 4, rouge haut-bas"));
         // The board was told as a value: the caller's own copy is not looked at again.
         Cell(board, {1, 1}) = BluePlayer;
         QCOMPARE(cells.Name({1, 1}), QStringLiteral("ligne 2, colonne 2, libre"));
         view.DrawBoard(board, 3);
         QCOMPARE(cells.Name({3, 3}), QStringLiteral("ligne 4, colonne 4, libre"));
-        QCOMPARE(cells.Name({1, 1}), QStringLiteral("ligne 2, colonne 2, lien bleu horizontal"));
+        QCOMPARE(cells.Name({1, 1}), QStringLiteral("ligne 2, colonne 2, bleu gauche-droite"));
     }
 };
 

@@ -25,7 +25,7 @@ QImage Screen(TMainWindow& window) {
     return window.BoardView().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRgb Colour(int32_t player) {
+QRgb PlayerRgb(int32_t player) {
     return PlayerColour(player).rgb();
 }
 
@@ -114,8 +114,8 @@ class TEnlargedBoardTest : public QObject {
             return;
         }
         QCOMPARE(Cell(game.window.Game().Board(), *crossing), player);
-        QCOMPARE(game.window.BoardPicture().pixel(pointer), Colour(player));
-        QCOMPARE(Screen(game.window).pixel(pointer), Colour(player));
+        QCOMPARE(game.window.BoardPicture().pixel(pointer), PlayerRgb(player));
+        QCOMPARE(Screen(game.window).pixel(pointer), PlayerRgb(player));
 
         // A press with no movement before it plays the crossing under it too.
         TWindowGame pressed;
@@ -136,14 +136,14 @@ class TEnlargedBoardTest : public QObject {
         QVERIFY(drawn == picture);
         // The red link on (3, 3) runs from (237, 147) to (237, 267), 9 pixels wide, and the blue
         // dot (2, 3) is a disc 9 pixels across around (177, 207).
-        for (int x = 233; x <= 241; ++x) QCOMPARE(picture.pixel(x, 207), Colour(RedPlayer));
+        for (int x = 233; x <= 241; ++x) QCOMPARE(picture.pixel(x, 207), PlayerRgb(RedPlayer));
         QCOMPARE(picture.pixel(232, 207), White);
         QCOMPARE(picture.pixel(242, 207), White);
-        QCOMPARE(picture.pixel(237, 143), Colour(RedPlayer));
+        QCOMPARE(picture.pixel(237, 143), PlayerRgb(RedPlayer));
         QCOMPARE(picture.pixel(237, 142), White);
         for (const QPoint p :
              {QPoint(173, 207), QPoint(181, 207), QPoint(177, 203), QPoint(177, 211)})
-            QCOMPARE(picture.pixel(p), Colour(BluePlayer));
+            QCOMPARE(picture.pixel(p), PlayerRgb(BluePlayer));
         QCOMPARE(picture.pixel(173, 203), White);
         // Nothing of the board lies in the margins around it: the red dots' top row, around
         // y = 27, reaches up to y = 23.
@@ -236,7 +236,7 @@ class TEnlargedBoardTest : public QObject {
         }
         QCOMPARE(game.messages.size(), 1);
         // The winning chain is drawn at the scale: wide beside the link on (1, 3).
-        QCOMPARE(onScreen().pixel(Middle(window, {1, 3}) + QPoint(6, 0)), Colour(RedPlayer));
+        QCOMPARE(onScreen().pixel(Middle(window, {1, 3}) + QPoint(6, 0)), PlayerRgb(RedPlayer));
     }
 
     // Turned off, the board is the picture as it always was, and the pointer maps as before;

@@ -1,12 +1,11 @@
+#include "window/board/coordinate_entry.h"
 #include "window/board/keyboard_cursor.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,67 +13,43 @@ namespace {
 
 constexpr std::array Keys{TCursorKey::Left, TCursorKey::Right, TCursorKey::Up, TCursorKey::Down};
 
-bool OnLattice(TGridPoint p, int32_t size) {
-    return IsCrossing(p) && p.x >= 0 && p.y >= 0 && p.x <= 2 * size && p.y <= 2 * size;
-}
-
-// Every cursor a person can reach on the board: each crossing with each column kept by it.
-std::vector<TKeyboardCursor> ReachableCursors(int32_t size) {
-    std::vector<TKeyboardCursor> todo{CentreCursor(size)};
-    std::set<std::pair<std::pair<int32_t, int32_t>, int32_t>> seen;
-    std::vector<TKeyboardCursor> all;
-    while (!todo.empty()) {
-        const TKeyboardCursor c = todo.back();
-        todo.pop_back();
-        if (!seen.insert({{c.at.x, c.at.y}, c.column}).second) continue;
-        all.push_back(c);
-        for (const TCursorKey key : Keys) todo.push_back(MoveCursor(c, key, size));
+// Each key steps one point in its direction, or stays at the edge; the opposite key comes back.
+void ExpectStepsFrom(TKeyboardCursor c, int32_t n) {
+    const int32_t last = 2 * n;
+    const auto [x, y] = c.at;
+    const std::array<TGridPoint, 4> expected{{{std::max(x - 1, 0), y},
+                                              {std::min(x + 1, last), y},
+                                              {x, std::max(y - 1, 0)},
+                                              {x, std::min(y + 1, last)}}};
+    const std::array<TCursorKey, 4> back{TCursorKey::Right, TCursorKey::Left, TCursorKey::Down,
+                                         TCursorKey::Up};
+    for (std::size_t k = 0; k < Keys.size(); ++k) {
+        const TKeyboardCursor moved = MoveCursor(c, Keys[k], n);
+        EXPECT_EQ(moved.at, expected[k]) << "(" << x << ", " << y << ") key " << k;
+        if (moved != c) {
+            EXPECT_EQ(MoveCursor(moved, back[k], n), c);
+        }
     }
-    return all;
-}
-
-std::string Text(TKeyboardCursor c) {
-    std::ostringstream text;
-    text << "(" << c.at.x << ", " << c.at.y << ") column " << c.column;
-    return text.str();
 }
 
 class CursorOnEachBoard : public testing::TestWithParam<int32_t> {};
 
-TEST_P(CursorOnEachBoard, StaysOnTheLatticeAndReachesEveryCrossing) {
+// From anywhere the keys step as above, and so every point of the lattice, dot or crossing, is
+// reached.
+TEST_P(CursorOnEachBoard, StepsOnePointAndReachesEveryPoint) {
     const int32_t n = GetParam();
+    const int32_t last = 2 * n;
     std::set<std::pair<int32_t, int32_t>> reached;
-    for (const TKeyboardCursor c : ReachableCursors(n)) {
-        ASSERT_TRUE(OnLattice(c.at, n)) << Text(c);
-        ASSERT_LE(std::abs(c.at.x - c.column), 1) << Text(c);
-        reached.insert({c.at.x, c.at.y});
+    std::vector<TKeyboardCursor> todo{CentreCursor(n)};
+    while (!todo.empty()) {
+        const TKeyboardCursor c = todo.back();
+        todo.pop_back();
+        if (!reached.insert({c.at.x, c.at.y}).second) continue;
+        ASSERT_TRUE(c.at.x >= 0 && c.at.y >= 0 && c.at.x <= last && c.at.y <= last);
+        ExpectStepsFrom(c, n);
+        for (const TCursorKey key : Keys) todo.push_back(MoveCursor(c, key, n));
     }
-    // Border crossings and corners included: (N + 1)^2 + N^2 crossings.
-    EXPECT_EQ(reached.size(), std::size_t((n + 1) * (n + 1) + n * n));
-}
-
-TEST_P(CursorOnEachBoard, EachKeyStepsOnceOrStaysAtTheEdge) {
-    const int32_t n = GetParam();
-    for (const TKeyboardCursor c : ReachableCursors(n)) {
-        const auto [x, y] = c.at;
-        const TKeyboardCursor left = MoveCursor(c, TCursorKey::Left, n);
-        const TKeyboardCursor right = MoveCursor(c, TCursorKey::Right, n);
-        EXPECT_EQ(left, x - 2 >= 0 ? CursorOn({x - 2, y}) : c) << Text(c);
-        EXPECT_EQ(right, x + 2 <= 2 * n ? CursorOn({x + 2, y}) : c) << Text(c);
-
-        for (const auto& [key, back, dy] : {std::tuple{TCursorKey::Up, TCursorKey::Down, -1},
-                                            std::tuple{TCursorKey::Down, TCursorKey::Up, 1}}) {
-            const TKeyboardCursor moved = MoveCursor(c, key, n);
-            if (y + dy < 0 || y + dy > 2 * n) {
-                EXPECT_EQ(moved, c) << Text(c);
-                continue;
-            }
-            EXPECT_EQ(moved.at.y, y + dy) << Text(c);
-            EXPECT_EQ(moved.column, c.column) << Text(c);
-            EXPECT_EQ(std::abs(moved.at.x - x), 1) << Text(c);
-            EXPECT_EQ(MoveCursor(moved, back, n), c) << "there and back from " << Text(c);
-        }
-    }
+    EXPECT_EQ(reached.size(), std::size_t((last + 1) * (last + 1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CursorOnEachBoard, testing::Range(MinBoardSize, MaxBoardSize + 1),
@@ -82,41 +57,47 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CursorOnEachBoard, testing::Range(MinBoardSize, 
                              return "Size" + std::to_string(size.param);
                          });
 
-TEST(KeyboardCursor, RepeatedUpAndDownStayByTheColumn) {
-    struct TCase {
-        int32_t size;
-        TKeyboardCursor start;
-        TCursorKey key;
-        std::vector<TGridPoint> path; // the crossings after each press, the last one repeated
-    };
-    const TCase cases[] = {
-        {3, CentreCursor(3), TCursorKey::Up, {{4, 2}, {3, 1}, {4, 0}, {4, 0}}},
-        {3, CentreCursor(3), TCursorKey::Down, {{4, 4}, {3, 5}, {4, 6}, {4, 6}}},
-        {4, CentreCursor(4), TCursorKey::Up, {{5, 3}, {4, 2}, {5, 1}, {4, 0}, {4, 0}}},
-        // The right edge: the crossing left of the column.
-        {3, CursorOn({6, 2}), TCursorKey::Down, {{5, 3}, {6, 4}, {5, 5}, {6, 6}, {6, 6}}},
-        // The left edge column 0, and column 1 whose neighbour rows hold 0 and 2.
-        {3, CursorOn({0, 2}), TCursorKey::Up, {{1, 1}, {0, 0}, {0, 0}}},
-        {10, CursorOn({1, 1}), TCursorKey::Down, {{2, 2}, {1, 3}, {2, 4}}},
-        {10, CursorOn({19, 19}), TCursorKey::Down, {{20, 20}, {20, 20}}},
-    };
-    for (const TCase& c : cases) {
-        TKeyboardCursor cursor = c.start;
-        for (const TGridPoint expected : c.path) {
-            cursor = MoveCursor(cursor, c.key, c.size);
-            EXPECT_EQ(cursor.at, expected) << "size " << c.size << " from " << Text(c.start);
-            EXPECT_EQ(cursor.column, c.start.column);
-        }
+// Down three times from the centre keeps the column: no zigzag between crossings and dots.
+TEST(KeyboardCursor, DownKeepsTheColumn) {
+    TKeyboardCursor cursor = CentreCursor(10);
+    for (const int32_t y : {11, 12, 13}) {
+        cursor = MoveCursor(cursor, TCursorKey::Down, 10);
+        EXPECT_EQ(cursor.at, (TGridPoint{10, y}));
     }
 }
 
-TEST(KeyboardCursor, LeftAndRightTakeTheNewColumn) {
-    // Up from (5, 5) at size 5 goes to (6, 4); Left there takes column 4, so Down goes to (5, 5).
-    TKeyboardCursor cursor = MoveCursor(CentreCursor(5), TCursorKey::Up, 5);
-    ASSERT_EQ(cursor.at, (TGridPoint{6, 4}));
-    cursor = MoveCursor(cursor, TCursorKey::Left, 5);
-    EXPECT_EQ(cursor, CursorOn({4, 4}));
-    EXPECT_EQ(MoveCursor(cursor, TCursorKey::Down, 5).at, (TGridPoint{5, 5}));
+// Row and column typed: digits, the key that ends a number, and numbers off the board.
+TEST(CoordinateEntry, TypedRowAndColumn) {
+    using TStep = TCoordinateEntry::TStep;
+    struct TCase {
+        int32_t size;
+        std::vector<int32_t> keys; // digits, or -1 for the key that ends a number
+        TCoordinateEntry::TResult last;
+    };
+    const std::vector<TCase> cases{
+        // At size 10 rows run to 21: "3" is whole at once, "1" waits for another digit.
+        {10, {3, 5}, {TStep::Reached, 3, TGridPoint{4, 2}}},
+        {10, {1, 2, 1, 0}, {TStep::Reached, 12, TGridPoint{9, 11}}},
+        {10, {1, -1, 2, 1}, {TStep::Reached, 1, TGridPoint{20, 0}}},
+        {10, {1, 2}, {TStep::Column, 12, std::nullopt}},
+        {10, {1}, {TStep::Typing, 1, std::nullopt}},
+        {10, {2, 2}, {TStep::OutOfBoard, 22, std::nullopt}},
+        {10, {0}, {TStep::OutOfBoard, 0, std::nullopt}},
+        // After a number refused the same one is typed again.
+        {10, {2, 5, 4, 7}, {TStep::Reached, 4, TGridPoint{6, 3}}},
+        {10, {-1}, {TStep::Row, 0, std::nullopt}},
+        // At size 3 rows run to 7: every digit is whole.
+        {3, {7, 1}, {TStep::Reached, 7, TGridPoint{0, 6}}},
+        {3, {8}, {TStep::OutOfBoard, 8, std::nullopt}},
+    };
+    for (const TCase& c : cases) {
+        TCoordinateEntry entry;
+        EXPECT_EQ(entry.Begin(c.size).step, TStep::Row);
+        TCoordinateEntry::TResult result;
+        for (const int32_t key : c.keys) result = key < 0 ? entry.EndNumber() : entry.Digit(key);
+        EXPECT_EQ(result, c.last) << "size " << c.size << ", " << c.keys.size() << " keys";
+        EXPECT_EQ(entry.Active(), c.last.step != TStep::Reached);
+    }
 }
 
 } // namespace
