@@ -2,7 +2,10 @@
 
 #include "window/wording.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRect>
 #include <algorithm>
 #include <array>
 
@@ -14,9 +17,24 @@ constexpr QKeyCombination OtherRedoKey(Qt::CTRL | Qt::Key_Y);
 constexpr QKeyCombination HintKey(Qt::Key_H);
 constexpr QKeyCombination NewGameKey(Qt::CTRL | Qt::Key_N);
 constexpr QKeyCombination QuitKey(Qt::CTRL | Qt::Key_Q);
+constexpr QKeyCombination HelpKey(Qt::Key_F1);
+// The desktop's keys for a context menu; X11 does not turn Shift+F10 into one.
+constexpr QKeyCombination MenuKey(Qt::Key_Menu);
+constexpr QKeyCombination OtherMenuKey(Qt::SHIFT | Qt::Key_F10);
 
 QKeySequence SequenceOf(const QEvent& event) {
     return {static_cast<const QKeyEvent&>(event).keyCombination()};
+}
+
+// Where the menu opens from the keyboard: under the focused control's cursor as the control
+// tells an input method, which is where Qt opens a context menu for the Menu key (a text's
+// cursor, the board's keyboard cursor, the middle of any other control), so that it hides
+// neither the control's text nor the crossing.
+QPoint KeyedMenuPlace(const QWidget& window) {
+    const QWidget* focus = window.focusWidget();
+    if (focus == nullptr) return window.mapToGlobal(QPoint(0, 0));
+    const QRect cursor = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return focus->mapToGlobal(QPoint(cursor.center().x(), cursor.bottom() + 1));
 }
 
 } // namespace
@@ -52,7 +70,19 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     flagLosing_.setChecked(options_.flagLosingMoves);
     for (QAction* entry : {&lastMove_, &winningChain_, &unbeatable_, &flagLosing_})
         connect(entry, &QAction::toggled, this, &TCommands::OptionToggled);
+
+    // The help, which can open at any moment until the window closes.
+    menu_.addSeparator();
+    Add(help_, ::HelpEntry(), {HelpKey});
+    connect(&help_, &QAction::triggered, this, &TCommands::Help);
+    menuKeys_.setShortcuts({MenuKey, OtherMenuKey});
+    menuKeys_.setShortcutContext(Qt::WindowShortcut);
+    window_.addAction(&menuKeys_);
+    connect(&menuKeys_, &QAction::triggered, this, [this] { ShowMenu(KeyedMenuPlace(window_)); });
     window_.installEventFilter(this);
+    // On X11 the Menu key also comes as a context menu of the control with the focus, which is
+    // another control's menu in the size's text; the key's own menu is this one.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void TCommands::Add(QAction& action, const QString& text, const QList<QKeySequence>& keys) {
@@ -69,6 +99,8 @@ void TCommands::Enable(const TTurnControl& turns) {
     hint_.setEnabled(turns.CanHint());
     newGame_.setEnabled(turns.CanNewGame());
     quit_.setEnabled(turns.CanQuit());
+    // Nothing opens once the window is closing.
+    help_.setEnabled(turns.CanQuit());
 }
 
 void TCommands::ShowMenu(QPoint globalPixel) {
@@ -107,9 +139,14 @@ bool TCommands::Refuse(const QKeySequence& keys) {
     return true;
 }
 
-// A greyed command's key comes as a key press to the control with the focus, and on to the
-// window when the control has no use for it.
+// A context menu asked for by the keyboard in the window is the Menu key's, whose shortcut opens
+// this menu. A greyed command's key comes as a key press to the control with the focus, and on
+// to the window when the control has no use for it.
 bool TCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_)
+        return true;
     const bool text = watched == text_;
     if (text && event->type() == QEvent::ShortcutOverride) {
         const QKeySequence keys = SequenceOf(*event);

@@ -11,7 +11,8 @@
 
 // The window's commands, each one action with its keys and its entry in the settings strip's
 // menu: take back, play again, the hint, a new game, quitting; then the options kept between
-// runs: the two display options, the unbeatable computer and the losing moves' note.
+// runs: the two display options, the unbeatable computer and the losing moves' note; last the
+// help. Shift+F10 and the Menu key open the menu at the control that has the focus.
 // Turn control decides whether each may act, and the entry and the keys are greyed together
 // when it may not. A key of a greyed command that still reaches the window is its refusal:
 // taking back and playing again then say why they did nothing.
@@ -38,6 +39,7 @@ class TCommands : public QObject {
     QAction& WinningChainEntry() { return winningChain_; }
     QAction& UnbeatableEntry() { return unbeatable_; }
     QAction& FlagLosingMovesEntry() { return flagLosing_; }
+    QAction& HelpEntry() { return help_; }
 
   signals:
     void TakeBack();
@@ -45,6 +47,7 @@ class TCommands : public QObject {
     void Hint();
     void NewGame();
     void Quit();
+    void Help();
     // A greyed command's key.
     void TakeBackRefused();
     void RedoRefused();
@@ -75,4 +78,7 @@ class TCommands : public QObject {
     QAction winningChain_{&menu_};
     QAction unbeatable_{&menu_};
     QAction flagLosing_{&menu_};
+    // The help, and the menu's own keys, which are no entry of it.
+    QAction help_{&menu_};
+    QAction menuKeys_{&menu_};
 };

@@ -6,6 +6,7 @@
 #include "window/board/board_view.h"
 #include "window/board_input.h"
 #include "window/commands.h"
+#include "window/help/help_window.h"
 #include "window/narrator.h"
 #include "window/pacing.h"
 #include "window/settings_strip.h"
@@ -61,6 +62,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     QAction& WinningChainEntry() { return commands_.WinningChainEntry(); }
     QAction& UnbeatableEntry() { return commands_.UnbeatableEntry(); }
     QAction& FlagLosingMovesEntry() { return commands_.FlagLosingMovesEntry(); }
+    QAction& HelpEntry() { return commands_.HelpEntry(); }
+    THelpWindow& HelpWindow() { return help_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,5 +96,6 @@ class TMainWindow : public QWidget, private TTurnListener {
     TNarrator narrator_;
     TCommands commands_{*this};
     TBoardInput input_{turns_, boardView_, commands_.Options()};
+    THelpWindow help_{*this};
     std::function<void(const QString&)> showWinnerMessage_;
 };

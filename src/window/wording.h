@@ -27,6 +27,20 @@ QString LastMoveEntry();
 QString WinningChainEntry();
 QString UnbeatableEntry();
 QString FlagLosingMovesEntry();
+
+// The help: the menu's entry "Aide", and the title of its window.
+QString HelpEntry();
+QString HelpTitle();
+// What each control does and how the menu opens, shown when the pointer rests on it: the
+// settings strip (its captions and panel too), the button, the size, the strength with its
+// value, a player's "Ordinateur" box, name and disc, and the board.
+QString StripTip();
+QString NewGameTip();
+QString SizeTip();
+QString StrengthTip(int strength);
+QString ComputerBoxTip(int32_t player);
+QString PlayerTip(int32_t player);
+QString BoardTip();
 // Who wins with perfect play from here, after the T key's news: "Avec un jeu parfait, rouge
 // gagne.".
 QString PerfectWinnerNews(int32_t winner);
@@ -179,5 +193,5 @@ QString DistanceNews(int32_t player, std::optional<int32_t> crossings);
 // vertical en colonne 4, lien bleu vertical en colonne 6, le reste libre."
 QString RowNews(const TBoardGrid& board, int32_t size, int32_t row);
 QString ColumnNews(const TBoardGrid& board, int32_t size, int32_t column);
-// The board's keys, said by the help key.
+// The board's keys, said by the help key, then the window's keys for the help and the menu.
 QString BoardKeysHelp();

@@ -400,8 +400,9 @@ class THistoryTest : public QObject {
         QCOMPARE(texts,
                  (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
                               QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry(),
-                              UnbeatableEntry(), FlagLosingMovesEntry()}));
-        QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q"}));
+                              UnbeatableEntry(), FlagLosingMovesEntry(), HelpEntry()}));
+        QCOMPARE(keys,
+                 (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q", "F1"}));
 
         const auto entriesOver = [&](QWidget& control) {
             // The size control's own menu runs a loop of its own until closed.

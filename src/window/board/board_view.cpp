@@ -251,6 +251,11 @@ void TBoardView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+QVariant TBoardView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle && keyCursorPixel_) return KeyCursorMark();
+    return QWidget::inputMethodQuery(query);
+}
+
 // The mark comes and goes with the focus.
 void TBoardView::focusInEvent(QFocusEvent* event) {
     if (keyCursorPixel_) Changed(KeyCursorMark() + MarkMargins);

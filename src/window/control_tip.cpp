@@ -1,0 +1,43 @@
+#include "window/control_tip.h"
+
+#include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <utility>
+
+namespace {
+
+// Lives as long as its control, which is its parent.
+class TControlTip : public QObject {
+    Q_OBJECT
+
+  public:
+    TControlTip(QWidget& control, std::function<QString()> text)
+        : QObject(&control), control_(control), text_(std::move(text)) {
+        control.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &control_ || event->type() != QEvent::ToolTip ||
+            !control_.toolTip().isEmpty())
+            return QObject::eventFilter(watched, event);
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text_(), &control_);
+        // Taken: the strip's own tip would come next.
+        event->accept();
+        return true;
+    }
+
+  private:
+    QWidget& control_;
+    std::function<QString()> text_;
+};
+
+} // namespace
+
+void SetControlTip(QWidget& control, std::function<QString()> text) {
+    new TControlTip(
+        control, std::move(text)); // NOLINT(cppcoreguidelines-owning-memory): owned by the control
+}
+
+#include "control_tip.moc"
