@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The help and the menu from the keyboard in the real window under Openbox: F1 opens the help,
-# which becomes the active window, and Escape closes it and gives the game back the activation;
+# which becomes the active window beside the game, on a screen with room for both, and Escape
+# closes it and gives the game back the activation;
 # the Menu key in the size's text and Shift+F10 on the board open the strip's menu, not the text's
 # own, so that Up and Return there choose its last entry, "Aide". Ctrl+Q then ends the program
 # with status 0.
@@ -9,7 +10,8 @@ set -euo pipefail
 program=$1
 
 name=help_keys
-tools=(openbox)
+tools=(openbox xwininfo)
+screen=1920x1080
 source "$(dirname "$0")/xvfb.sh"
 
 XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work openbox --sm-disable --startup "touch $work/openbox-ready" \
@@ -22,6 +24,12 @@ xdotool windowactivate --sync "$window"
 active_is() { [[ $(xdotool getactivewindow 2> /dev/null) == "$1" ]]; }
 poll 10 active_is "$window" || fail "the main window was not activated within 10 s"
 
+# Sets left and right: the first and last columns of the window on the screen, its frame left out.
+columns() {
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {print "left=" $4}
+        /Width:/ {print "width=" $2}')"
+    right=$((left + width - 1))
+}
 help_title='^Aide du jeu des trivonnes$'
 help_shown() { xdotool search --onlyvisible --name "$help_title" > /dev/null 2>&1; }
 # The help, opened by the keys given, is the active window; Escape closes it and the game is
@@ -30,6 +38,10 @@ expect_help_from() {
     xdotool key "$@"
     find_window help 10 "$help_title" "the help, after $*,"
     poll 10 active_is "$help" || fail "the help was not the active window within 10 s of $*"
+    columns "$window"
+    local game_right=$right
+    columns "$help"
+    ((left > game_right)) || fail "the help covers the game: from column $left, the game to $game_right"
     xdotool key Escape
     poll 10 eval '! help_shown' || fail "Escape did not close the help within 10 s"
     poll 10 active_is "$window" || fail "the game was not active again within 10 s of closing the help"

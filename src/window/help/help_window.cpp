@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +14,8 @@ namespace {
 constexpr QSize HelpSize(620, 640);
 // Between the game's frame and the help's.
 constexpr int Gap = 8;
+// The narrowest the help is made beside the game: its tables still read at that width.
+constexpr int NarrowestHelp = 420;
 
 QString Page() {
     QFile page(QStringLiteral(":/help/aide.html"));
@@ -56,18 +59,28 @@ void THelpWindow::ShowWithFocus() {
     text_.setFocus();
 }
 
-// To the right of the game, or else to its left, where the screen has room for the help, so that
-// the board stays in sight; else over the game, as a dialog opens.
+// Beside the game, on the side where the screen has more room, narrowed to that room less a gap
+// at the screen's edge, so that the board stays in sight. Where that room is too narrow for the
+// page, the help keeps its width against that edge of the screen and covers the game's side.
 void THelpWindow::PlaceBesideGame() {
     placed_ = true;
-    const QRect game = parentWidget()->frameGeometry();
-    const QRect screen = parentWidget()->screen()->availableGeometry();
-    // The frame's width, as the game's has, on top of the help's own.
-    const int width = HelpSize.width() + game.width() - parentWidget()->width();
-    if (game.right() + Gap + width <= screen.right())
-        move(game.right() + Gap, game.top());
-    else if (game.left() - Gap - width >= screen.left())
-        move(game.left() - Gap - width, game.top());
+    const QWidget& game = *parentWidget();
+    const QRect frame = game.frameGeometry();
+    const QRect screen = game.screen()->availableGeometry();
+    // The window manager's frame, reckoned as wide and high as the game's: the help is not
+    // framed yet.
+    const QSize frameExtra = frame.size() - game.size();
+    const int right = screen.right() - frame.right() - Gap;
+    const int left = frame.left() - screen.left() - Gap;
+    const int room = std::max(right, left) - Gap - frameExtra.width();
+    const int widest = std::min(HelpSize.width(), screen.width() - 2 * Gap - frameExtra.width());
+    resize(room >= NarrowestHelp ? std::min(room, widest) : widest,
+           std::min(screen.height() - frameExtra.height(), HelpSize.height()));
+    const QSize framed = size() + frameExtra;
+    const int x = right >= left
+                      ? std::min(frame.right() + 1 + Gap, screen.right() + 1 - Gap - framed.width())
+                      : std::max(frame.left() - Gap - framed.width(), screen.left() + Gap);
+    move(x, std::clamp(frame.top(), screen.top(), screen.bottom() + 1 - framed.height()));
 }
 
 void THelpWindow::GiveFocusBack() {
