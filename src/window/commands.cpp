@@ -37,6 +37,29 @@ QPoint KeyedMenuPlace(const QWidget& window) {
     return focus->mapToGlobal(QPoint(cursor.center().x(), cursor.bottom() + 1));
 }
 
+// On X11 the Menu key also comes as a context menu of the control with the focus, after the key
+// press whose shortcut has opened the strip's menu: in the size's text it would open the text's
+// own menu over it. Such context menus of the window's controls are taken here, before any
+// control sees them; the right button's still reach the controls.
+class TKeyedContextMenuTaker : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit TKeyedContextMenuTaker(QWidget& window) : QObject(&window), window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+               watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_;
+    }
+
+  private:
+    QWidget& window_;
+};
+
 } // namespace
 
 TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_(&window) {
@@ -80,9 +103,7 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     window_.addAction(&menuKeys_);
     connect(&menuKeys_, &QAction::triggered, this, [this] { ShowMenu(KeyedMenuPlace(window_)); });
     window_.installEventFilter(this);
-    // On X11 the Menu key also comes as a context menu of the control with the focus, which is
-    // another control's menu in the size's text; the key's own menu is this one.
-    QCoreApplication::instance()->installEventFilter(this);
+    new TKeyedContextMenuTaker(window_); // owned by the window
 }
 
 void TCommands::Add(QAction& action, const QString& text, const QList<QKeySequence>& keys) {
@@ -139,14 +160,9 @@ bool TCommands::Refuse(const QKeySequence& keys) {
     return true;
 }
 
-// A context menu asked for by the keyboard in the window is the Menu key's, whose shortcut opens
-// this menu. A greyed command's key comes as a key press to the control with the focus, and on
-// to the window when the control has no use for it.
+// A greyed command's key comes as a key press to the control with the focus, and on to the
+// window when the control has no use for it.
 bool TCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ContextMenu &&
-        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
-        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_)
-        return true;
     const bool text = watched == text_;
     if (text && event->type() == QEvent::ShortcutOverride) {
         const QKeySequence keys = SequenceOf(*event);
@@ -166,3 +182,5 @@ bool TCommands::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "commands.moc"

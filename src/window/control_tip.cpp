@@ -36,8 +36,8 @@ class TControlTip : public QObject {
 } // namespace
 
 void SetControlTip(QWidget& control, std::function<QString()> text) {
-    new TControlTip(
-        control, std::move(text)); // NOLINT(cppcoreguidelines-owning-memory): owned by the control
+    // Owned by the control.
+    new TControlTip(control, std::move(text));
 }
 
 #include "control_tip.moc"

@@ -32,14 +32,14 @@ THelpWindow::THelpWindow(QWidget& game) : QDialog(&game) {
     resize(HelpSize);
     text_.setObjectName(QStringLiteral("HelpText"));
     text_.setAccessibleName(HelpEntry());
-    // A caret for the keys, so that the arrows read the text line by line; links too.
+    // A caret that the arrows move through the text line by line, as a screen reader reads it.
     text_.setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     // The pictures before the page, which finds them by name as it is laid out.
     for (const THelpPicture& picture : HelpPictures())
         text_.document()->addResource(QTextDocument::ImageResource, QUrl(picture.name),
                                       picture.image);
     text_.setHtml(Page());
-    auto* layout = new QVBoxLayout(this); // NOLINT(cppcoreguidelines-owning-memory): the window's
+    auto* layout = new QVBoxLayout(this); // owned by the window
     layout->addWidget(&text_);
     layout->addWidget(&buttons_);
     connect(&buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
