@@ -7,6 +7,13 @@
 
 namespace {
 
+// Qt wraps a rich text tooltip at a readable width, and shows a plain one on lines as long as
+// the screen.
+QString AsRichText(const QString& text) {
+    return QStringLiteral("<p>") + text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) +
+           QStringLiteral("</p>");
+}
+
 // Lives as long as its control, which is its parent.
 class TControlTip : public QObject {
     Q_OBJECT
@@ -22,7 +29,10 @@ class TControlTip : public QObject {
         if (watched != &control_ || event->type() != QEvent::ToolTip ||
             !control_.toolTip().isEmpty())
             return QObject::eventFilter(watched, event);
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text_(), &control_);
+        // An empty text hides the tooltip.
+        const QString text = text_();
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           text.isEmpty() ? QString() : AsRichText(text), &control_);
         // Taken: the strip's own tip would come next.
         event->accept();
         return true;

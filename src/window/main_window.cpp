@@ -51,7 +51,8 @@ void TMainWindow::BuildWindow() {
     boardView_.setObjectName(QStringLiteral("BoardView"));
     boardView_.setGeometry(BoardViewPlace);
     boardView_.setAccessibleName(BoardViewName());
-    SetControlTip(boardView_, BoardTip);
+    // During a game the pointer resting on the board is a player choosing a crossing.
+    SetControlTip(boardView_, [this] { return Game().InProgress() ? QString() : BoardTip(); });
 }
 
 // Only the root connects the parts: what a person does goes to turn control, what the board

@@ -145,7 +145,7 @@ QString StripTip() {
 
 QString NewGameTip() {
     return TipWithMenu(QStringLiteral(u"Commence une partie avec la taille et la force "
-                                      u"choisies. Ctrl+N le fait de partout."),
+                                      u"choisies. Ctrl+N fait de même, où que soit le focus."),
                        true);
 }
 
@@ -173,7 +173,7 @@ QString PlayerTip(int32_t player) {
     const QString goal = player == RedPlayer
                              ? QStringLiteral(u"le bord du haut à celui du bas")
                              : QStringLiteral(u"le bord de gauche à celui de droite");
-    return TipWithMenu(QStringLiteral(u"Le %1 gagne en reliant %2. Le nom souligné est celui du "
+    return TipWithMenu(QStringLiteral(u"Le %1, gagne en reliant %2. Le nom souligné est celui du "
                                       u"joueur qui doit jouer.")
                            .arg(PlayerName(player), goal),
                        true);

@@ -60,6 +60,16 @@ QString TipOf(QWidget& control) {
     return tip;
 }
 
+// Whether the pointer resting on the control shows no tooltip at all, once the last one has gone.
+bool ShowsNoTip(QWidget& control) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return false;
+    const QPoint middle = control.rect().center();
+    QHelpEvent event(QEvent::ToolTip, middle, control.mapToGlobal(middle));
+    QApplication::sendEvent(&control, &event);
+    return !QToolTip::isVisible();
+}
+
 } // namespace
 
 class THelpTest : public QObject {
@@ -266,12 +276,18 @@ class THelpTest : public QObject {
                      TipOf(*window.findChild<QWidget*>(QLatin1String(player) + "Label")));
     }
 
-    // The strength's tip gives its value as it stands; a tooltip the board sets itself, the
-    // note of a losing move, goes before the board's tip.
+    // The strength's tip gives its value as it stands. The board's shows only while no game is
+    // under way, where a pointer resting on it is not a player choosing a crossing; a tooltip
+    // the board sets itself, the note of a losing move, goes before it.
     void tipsThatChange() {
         TMainWindow& window = game_->window;
         window.StrengthSlider().setValue(3100);
         QVERIFY(TipOf(window.StrengthSlider()).contains(QStringLiteral("3100")));
+        QVERIFY(!ShowsNoTip(window.BoardView()));
+        game_->StartHumanGame(3);
+        QVERIFY(ShowsNoTip(window.BoardView()));
+        game_->Click({1, 1});
+        QVERIFY(ShowsNoTip(window.BoardView()));
         window.BoardView().setToolTip(QStringLiteral("Coup perdant"));
         QCOMPARE(TipOf(window.BoardView()), QStringLiteral("Coup perdant"));
     }
