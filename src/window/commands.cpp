@@ -101,7 +101,16 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     menuKeys_.setShortcuts({MenuKey, OtherMenuKey});
     menuKeys_.setShortcutContext(Qt::WindowShortcut);
     window_.addAction(&menuKeys_);
-    connect(&menuKeys_, &QAction::triggered, this, [this] { ShowMenu(KeyedMenuPlace(window_)); });
+    // Opened from the keyboard, the menu starts on its first entry that can act, which a screen
+    // reader then says, as it says the entry reached by each arrow.
+    connect(&menuKeys_, &QAction::triggered, this, [this] {
+        ShowMenu(KeyedMenuPlace(window_));
+        const QList<QAction*> entries = menu_.actions();
+        const auto first = std::ranges::find_if(entries, [](const QAction* entry) {
+            return !entry->isSeparator() && entry->isEnabled();
+        });
+        if (first != entries.end()) menu_.setActiveAction(*first);
+    });
     window_.installEventFilter(this);
     new TKeyedContextMenuTaker(window_); // owned by the window
 }

@@ -153,7 +153,7 @@ class THelpTest : public QObject {
 
     // Shift+F10 and the Menu key open the strip's menu wherever the focus is, the board and the
     // size's text included, just below the focused control's middle, its text cursor or, on the
-    // board, the keyboard cursor's mark.
+    // board, the keyboard cursor's mark; on its first entry that can act.
     void menuKeys() {
         QFETCH(QString, control);
         QFETCH(QKeySequence, keys);
@@ -177,6 +177,11 @@ class THelpTest : public QObject {
         QVERIFY2(
             near.contains(menu.pos()),
             qPrintable(QStringLiteral("menu at %1,%2").arg(menu.pos().x()).arg(menu.pos().y())));
+        // It starts on the first entry that can act, for a screen reader to say.
+        QVERIFY(menu.activeAction());
+        QCOMPARE(menu.activeAction()->text(), window.Turns().CanHint()
+                                                  ? QStringLiteral("Indice")
+                                                  : QStringLiteral("Nouvelle partie"));
         QTest::keyClick(&menu, Qt::Key_Escape);
         QVERIFY(!menu.isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), focused);
