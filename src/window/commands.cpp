@@ -2,7 +2,10 @@
 
 #include "window/wording.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRect>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <array>
@@ -15,10 +18,48 @@ constexpr QKeyCombination OtherRedoKey(Qt::CTRL | Qt::Key_Y);
 constexpr QKeyCombination HintKey(Qt::Key_H);
 constexpr QKeyCombination NewGameKey(Qt::CTRL | Qt::Key_N);
 constexpr QKeyCombination QuitKey(Qt::CTRL | Qt::Key_Q);
+constexpr QKeyCombination HelpKey(Qt::Key_F1);
+// The desktop's keys for a context menu; X11 does not turn Shift+F10 into one.
+constexpr QKeyCombination MenuKey(Qt::Key_Menu);
+constexpr QKeyCombination OtherMenuKey(Qt::SHIFT | Qt::Key_F10);
 
 QKeySequence SequenceOf(const QEvent& event) {
     return {static_cast<const QKeyEvent&>(event).keyCombination()};
 }
+
+// Where the menu opens from the keyboard: under the focused control's cursor as the control
+// tells an input method, which is where Qt opens a context menu for the Menu key (a text's
+// cursor, the board's keyboard cursor, the middle of any other control), so that it hides
+// neither the control's text nor the crossing.
+QPoint KeyedMenuPlace(const QWidget& window) {
+    const QWidget* focus = window.focusWidget();
+    if (focus == nullptr) return window.mapToGlobal(QPoint(0, 0));
+    const QRect cursor = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return focus->mapToGlobal(QPoint(cursor.center().x(), cursor.bottom() + 1));
+}
+
+// On X11 the Menu key also comes as a context menu of the control with the focus, after the key
+// press whose shortcut has opened the strip's menu: in the size's text it would open the text's
+// own menu over it. Such context menus of the window's controls are taken here, before any
+// control sees them; the right button's still reach the controls.
+class TKeyedContextMenuTaker : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit TKeyedContextMenuTaker(QWidget& window) : QObject(&window), window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+               watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_;
+    }
+
+  private:
+    QWidget& window_;
+};
 
 } // namespace
 
@@ -69,7 +110,26 @@ TCommands::TCommands(QWidget& window) : QObject(&window), window_(window), menu_
     sounds_.setChecked(options_.sounds.value_or(false));
     menu_.addAction(&sounds_);
     connect(&sounds_, &QAction::toggled, this, &TCommands::SoundsToggled);
+
+    // The help, which can open at any moment until the window closes.
+    menu_.addSeparator();
+    Add(help_, ::HelpEntry(), {HelpKey});
+    connect(&help_, &QAction::triggered, this, &TCommands::Help);
+    menuKeys_.setShortcuts({MenuKey, OtherMenuKey});
+    menuKeys_.setShortcutContext(Qt::WindowShortcut);
+    window_.addAction(&menuKeys_);
+    // Opened from the keyboard, the menu starts on its first entry that can act, which a screen
+    // reader then says, as it says the entry reached by each arrow.
+    connect(&menuKeys_, &QAction::triggered, this, [this] {
+        ShowMenu(KeyedMenuPlace(window_));
+        const QList<QAction*> entries = menu_.actions();
+        const auto first = std::ranges::find_if(entries, [](const QAction* entry) {
+            return !entry->isSeparator() && entry->isEnabled();
+        });
+        if (first != entries.end()) menu_.setActiveAction(*first);
+    });
     window_.installEventFilter(this);
+    new TKeyedContextMenuTaker(window_); // owned by the window
 }
 
 // On at first, so that the computer's answer is seen coming; its games with itself go at its
@@ -99,6 +159,8 @@ void TCommands::Enable(const TTurnControl& turns) {
     hint_.setEnabled(turns.CanHint());
     newGame_.setEnabled(turns.CanNewGame());
     quit_.setEnabled(turns.CanQuit());
+    // Nothing opens once the window is closing.
+    help_.setEnabled(turns.CanQuit());
 }
 
 void TCommands::ShowMenu(QPoint globalPixel) {
@@ -180,3 +242,5 @@ bool TCommands::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "commands.moc"

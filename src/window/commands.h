@@ -14,8 +14,9 @@
 // menu: take back, play again, the hint, a new game, quitting; then the options kept between
 // runs: the two display options, the unbeatable computer and the losing moves' note, how the
 // computer's moves are shown (its answer animated and the pace of games between computers), the
-// board as large as the view allows; and the sounds, which follow the screen reader until the
-// player chooses.
+// board as large as the view allows, and the sounds, which follow the screen reader until the
+// player chooses; last the help. Shift+F10 and the Menu key open the menu at the control that
+// has the focus.
 // Turn control decides whether each may act, and the entry and the keys are greyed together
 // when it may not. A key of a greyed command that still reaches the window is its refusal:
 // taking back and playing again then say why they did nothing.
@@ -50,6 +51,7 @@ class TCommands : public QObject {
     void ScreenReaderListening(bool listening);
     bool SoundsOn() const { return sounds_.isChecked(); }
     QAction& SoundsEntry() { return sounds_; }
+    QAction& HelpEntry() { return help_; }
 
   signals:
     void TakeBack();
@@ -57,6 +59,7 @@ class TCommands : public QObject {
     void Hint();
     void NewGame();
     void Quit();
+    void Help();
     // A greyed command's key.
     void TakeBackRefused();
     void RedoRefused();
@@ -96,4 +99,7 @@ class TCommands : public QObject {
     QAction animateAnswer_{&menu_};
     TPaceMenu paceMenu_{&menu_, options_.computerPace};
     QAction sounds_{&menu_};
+    // The help, and the menu's own keys, which are no entry of it.
+    QAction help_{&menu_};
+    QAction menuKeys_{&menu_};
 };

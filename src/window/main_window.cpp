@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include "window/control_tip.h"
 #include "window/controls/winner_message.h"
 #include "window/desktop/centring.h"
 #include "window/desktop/theme_sounds.h"
@@ -49,6 +50,8 @@ void TMainWindow::BuildWindow() {
     boardView_.setObjectName(QStringLiteral("BoardView"));
     boardView_.setGeometry(BoardViewPlace);
     boardView_.setAccessibleName(BoardViewName());
+    // During a game the pointer resting on the board is a player choosing a crossing.
+    SetControlTip(boardView_, [this] { return Game().InProgress() ? QString() : BoardTip(); });
 }
 
 // Only the root connects the parts: what a person does goes to turn control, what the board
@@ -80,6 +83,7 @@ void TMainWindow::Connect() {
     connect(&commands_, &TCommands::NewGame, this, &TMainWindow::StartNewGame);
     // As the close box does.
     connect(&commands_, &TCommands::Quit, this, &QWidget::close);
+    connect(&commands_, &TCommands::Help, &help_, &THelpWindow::ShowWithFocus);
     connect(&commands_, &TCommands::TakeBackRefused, this, [this] { narrator_.TakeBackRefused(); });
     connect(&commands_, &TCommands::RedoRefused, this, [this] { narrator_.RedoRefused(); });
     connect(&commands_, &TCommands::SaveFailed, this, [this] {
@@ -250,6 +254,7 @@ void TMainWindow::CommandsChanged() {
 void TMainWindow::closeEvent(QCloseEvent* event) {
     turns_.Close();
     pacing_.Stop();
+    help_.hide();
     if (QWidget* message = QApplication::activeModalWidget(); message && message != this)
         message->close();
     event->accept();

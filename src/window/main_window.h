@@ -10,6 +10,7 @@
 #include "window/commands.h"
 #include "window/desktop/screen_reader_status.h"
 #include "window/frame_pace.h"
+#include "window/help/help_window.h"
 #include "window/narrator.h"
 #include "window/pacing.h"
 #include "window/settings_strip.h"
@@ -83,6 +84,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     QAction& SoundsEntry() { return commands_.SoundsEntry(); }
     // Whether a screen reader listens, which turns the sounds on until the player chooses.
     TScreenReaderStatus& ScreenReader() { return screenReader_; }
+    QAction& HelpEntry() { return commands_.HelpEntry(); }
+    THelpWindow& HelpWindow() { return help_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -122,6 +125,7 @@ class TMainWindow : public QWidget, private TTurnListener {
     TCommands commands_{*this};
     TBoardInput input_{turns_, boardView_, commands_.Options()};
     TAnswerAnimation answer_{boardView_};
+    THelpWindow help_{*this};
     std::function<void(const QString&)> showWinnerMessage_;
     TSounds sounds_;
     TScreenReaderStatus screenReader_{this};

@@ -1,6 +1,7 @@
 #include "window/settings_strip.h"
 
 #include "computer/strength.h"
+#include "window/control_tip.h"
 #include "window/wording.h"
 
 namespace {
@@ -30,6 +31,7 @@ TSettingsStrip::TSettingsStrip(QWidget* parent) : QGroupBox(parent) {
     BuildSettings();
     BuildPlayers();
     Connect();
+    BuildTips();
 }
 
 void TSettingsStrip::BuildSettings() {
@@ -105,6 +107,20 @@ void TSettingsStrip::Connect() {
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](QPoint pixel) { emit MenuAsked(mapToGlobal(pixel)); });
+}
+
+// The captions and the players' panel show the strip's tip.
+void TSettingsStrip::BuildTips() {
+    SetControlTip(*this, StripTip);
+    SetControlTip(newGameButton_, NewGameTip);
+    SetControlTip(sizeEdit_, SizeTip);
+    SetControlTip(strengthSlider_, [this] { return StrengthTip(strengthSlider_.value()); });
+    for (const int32_t player : {RedPlayer, BluePlayer}) {
+        SetControlTip(ComputerBox(player), [player] { return ComputerBoxTip(player); });
+        SetControlTip(PlayerLabel(player), [player] { return PlayerTip(player); });
+    }
+    SetControlTip(player1Disc_, [] { return PlayerTip(RedPlayer); });
+    SetControlTip(player2Disc_, [] { return PlayerTip(BluePlayer); });
 }
 
 void TSettingsStrip::ShowPlayerToMove(int32_t player) {

@@ -50,6 +50,7 @@ class TSettingsStrip : public QGroupBox {
     void BuildSettings();
     void BuildPlayers();
     void Connect();
+    void BuildTips();
 
     // Each parent before its children.
     QPushButton newGameButton_{this};

@@ -125,6 +125,77 @@ QString SoundsEntry() {
     return QStringLiteral("Sons");
 }
 
+namespace {
+
+// How the menu opens, said at the end of each control's tip: the right button opens it over the
+// strip but not in the size's text, which has its own, nor on the board, where every button plays.
+QString TipWithMenu(const QString& does, bool rightButton) {
+    const QString menu =
+        rightButton ? QStringLiteral(u"Bouton droit, touche Menu ou Maj+F10\u00a0: le menu "
+                                     u"des commandes et des options.")
+                    : QStringLiteral(u"Touche Menu ou Maj+F10\u00a0: le menu des "
+                                     u"commandes et des options.");
+    return does + u'\n' + menu + QStringLiteral(u"\nF1\u00a0: l'aide.");
+}
+
+} // namespace
+
+QString HelpEntry() {
+    return QStringLiteral("Aide");
+}
+
+QString HelpTitle() {
+    return QStringLiteral("Aide du jeu des trivonnes");
+}
+
+QString StripTip() {
+    return TipWithMenu(QStringLiteral(u"Les réglages de la partie suivante et les deux joueurs."),
+                       true);
+}
+
+QString NewGameTip() {
+    return TipWithMenu(QStringLiteral(u"Commence une partie avec la taille et la force "
+                                      u"choisies. Ctrl+N fait de même, où que soit le focus."),
+                       true);
+}
+
+QString SizeTip() {
+    return TipWithMenu(QStringLiteral(u"La taille du plateau de la prochaine partie, de 3 à 10. "
+                                      u"Le bouton droit ouvre ici le menu du texte."),
+                       false);
+}
+
+QString StrengthTip(int strength) {
+    return TipWithMenu(QStringLiteral(u"Force de l'ordinateur\u00a0: %1, de 500 à 4000. Plus elle "
+                                      u"est grande, plus son calcul voit loin à chaque coup.")
+                           .arg(strength),
+                       true);
+}
+
+QString ComputerBoxTip(int32_t player) {
+    return TipWithMenu(QStringLiteral(u"Cochée, l'ordinateur joue pour le %1, et tout de suite "
+                                      u"si c'est son tour.")
+                           .arg(PlayerName(player)),
+                       true);
+}
+
+QString PlayerTip(int32_t player) {
+    const QString goal = player == RedPlayer
+                             ? QStringLiteral(u"le bord du haut à celui du bas")
+                             : QStringLiteral(u"le bord de gauche à celui de droite");
+    return TipWithMenu(QStringLiteral(u"Le %1, gagne en reliant %2. Le nom souligné est celui du "
+                                      u"joueur qui doit jouer.")
+                           .arg(PlayerName(player), goal),
+                       true);
+}
+
+QString BoardTip() {
+    return TipWithMenu(QStringLiteral(u"Le plateau. Un clic sur un croisement libre y place votre "
+                                      u"lien. Au clavier, les flèches déplacent le curseur et "
+                                      u"Espace joue."),
+                       false);
+}
+
 QString PerfectWinnerNews(int32_t winner) {
     return QStringLiteral("Avec un jeu parfait, %1 gagne.").arg(Colour(winner));
 }
@@ -545,7 +616,8 @@ QString BoardKeysHelp() {
         u"de la ligne du curseur. C, liens de sa colonne. P, tous les liens du plateau. "
         u"H, indice. Contrôle Z, annuler. Contrôle Maj Z ou Contrôle Y, rétablir. "
         u"Contrôle N, nouvelle partie. Contrôle Q, quitter. Tab et Maj Tab, quitter le plateau "
-        u"vers les réglages. A, cette aide.");
+        u"vers les réglages. A, cette aide. F1, l'aide du jeu. "
+        u"Majuscule F10 ou touche Menu, le menu des commandes.");
 }
 
 QString DistancesNews(std::optional<int32_t> red, std::optional<int32_t> blue) {

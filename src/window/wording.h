@@ -39,6 +39,19 @@ QString ComputerPaceChoice(TComputerPace pace);
 // The menu's entry that turns the sounds on and off.
 QString SoundsEntry();
 
+// The help: the menu's entry "Aide", and the title of its window.
+QString HelpEntry();
+QString HelpTitle();
+// What each control does and how the menu opens, shown when the pointer rests on it: the
+// settings strip (its captions and panel too), the button, the size, the strength with its
+// value, a player's "Ordinateur" box, name and disc, and the board.
+QString StripTip();
+QString NewGameTip();
+QString SizeTip();
+QString StrengthTip(int strength);
+QString ComputerBoxTip(int32_t player);
+QString PlayerTip(int32_t player);
+QString BoardTip();
 // Who wins with perfect play from here, after the T key's news: "Avec un jeu parfait, rouge
 // gagne.".
 QString PerfectWinnerNews(int32_t winner);
@@ -193,5 +206,5 @@ QString TurnNews(TGameStatus status, int32_t player, std::size_t moves, int32_t 
 QString DistancesNews(std::optional<int32_t> red, std::optional<int32_t> blue);
 // A side come close to winning, or far from it in one move: "Bleu à 1 croisement de gagner."
 QString DistanceNews(int32_t player, std::optional<int32_t> crossings);
-// The board's keys, said by the help key.
+// The board's keys, said by the help key, then the window's keys for the help and the menu.
 QString BoardKeysHelp();

@@ -48,13 +48,13 @@ class TCommandsTest : public QObject {
     void greyed_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QStringList>("enabled");
-        const QString newGame = NewGameCaption(), quit = QuitEntry();
-        QTest::newRow("no game") << "no game" << QStringList{newGame, quit};
+        const QString newGame = NewGameCaption(), quit = QuitEntry(), help = HelpEntry();
+        QTest::newRow("no game") << "no game" << QStringList{newGame, quit, help};
         QTest::newRow("a move played")
-            << "a move played" << QStringList{TakeBackEntry(), HintEntry(), newGame, quit};
+            << "a move played" << QStringList{TakeBackEntry(), HintEntry(), newGame, quit, help};
         QTest::newRow("taken back")
-            << "taken back" << QStringList{RedoEntry(), HintEntry(), newGame, quit};
-        QTest::newRow("in the pump") << "in the pump" << QStringList{newGame, quit};
+            << "taken back" << QStringList{RedoEntry(), HintEntry(), newGame, quit, help};
+        QTest::newRow("in the pump") << "in the pump" << QStringList{newGame, quit, help};
         QTest::newRow("closing") << "closing" << QStringList{};
     }
 

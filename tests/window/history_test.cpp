@@ -397,12 +397,13 @@ class THistoryTest : public QObject {
                              ? "|" + entry->shortcuts().constLast().toString()
                              : QString());
         }
-        QCOMPARE(texts,
-                 (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
-                              QStringLiteral("Quitter"), LastMoveEntry(), WinningChainEntry(),
-                              UnbeatableEntry(), FlagLosingMovesEntry(), AnimateAnswerEntry(),
-                              ComputerPaceEntry(), EnlargeBoardEntry(), SoundsEntry()}));
-        QCOMPARE(keys, (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q"}));
+        QCOMPARE(texts, (QStringList{takeBack, redo, hint, QStringLiteral("Nouvelle partie"),
+                                     QStringLiteral("Quitter"), LastMoveEntry(),
+                                     WinningChainEntry(), UnbeatableEntry(), FlagLosingMovesEntry(),
+                                     AnimateAnswerEntry(), ComputerPaceEntry(), EnlargeBoardEntry(),
+                                     SoundsEntry(), HelpEntry()}));
+        QCOMPARE(keys,
+                 (QStringList{"Ctrl+Z", "Ctrl+Shift+Z|Ctrl+Y", "H", "Ctrl+N", "Ctrl+Q", "F1"}));
 
         const auto entriesOver = [&](QWidget& control) {
             // The size control's own menu runs a loop of its own until closed.

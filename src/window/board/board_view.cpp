@@ -311,6 +311,11 @@ void TBoardView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+QVariant TBoardView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle && keyCursorPixel_) return KeyCursorMark();
+    return QWidget::inputMethodQuery(query);
+}
+
 // The mark comes and goes with the focus.
 void TBoardView::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();

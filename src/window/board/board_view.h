@@ -87,6 +87,10 @@ class TBoardView : public QWidget {
     // The crossings as assistive tools know them.
     TBoardCells& Cells() { return cells_; }
 
+    // The keyboard cursor's mark as the view's text cursor, where a menu opened from the
+    // keyboard goes, as for a text; the middle of the view before the first game.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
   signals:
     // The pointer's position in the view's pixels.
     void PointerMoved(QPoint pixel);

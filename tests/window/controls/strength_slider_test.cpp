@@ -110,9 +110,9 @@ class TStrengthSliderTest : public QObject {
         QCOMPARE(slider.value() % slider.tickInterval(), 0);
     }
 
-    // The value shows in a tooltip when the pointer rests on the slider, and while it drags the
-    // handle; the slider has no tooltip of its own, which assistive tools would read as its
-    // description.
+    // The value shows in a tooltip when the pointer rests on the slider, with what the strength
+    // does, and alone while it drags the handle; the slider has no tooltip of its own, which
+    // assistive tools would read as its description.
     void valueShown() {
         TMainWindow window;
         window.show();
@@ -121,7 +121,7 @@ class TStrengthSliderTest : public QObject {
         const QPoint at = slider.rect().center();
         QHelpEvent rest(QEvent::ToolTip, at, slider.mapToGlobal(at));
         QApplication::sendEvent(&slider, &rest);
-        QCOMPARE(QToolTip::text(), QStringLiteral("2500"));
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("2500")), qPrintable(QToolTip::text()));
         QVERIFY(slider.toolTip().isEmpty());
         slider.setSliderDown(true);
         slider.setSliderPosition(3100);
