@@ -5,6 +5,7 @@
 #include "window/wording.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,9 @@ void TNarrator::ForgetNotices() {
 
 void TNarrator::GameStarted(TGridPoint cursor) {
     ForgetNotices();
+    pressed_.reset();
+    heldMove_.clear();
+    tellingWin_ = false;
     cursor_ = cursor;
     NoteDistances();
     Describe();
@@ -43,22 +47,44 @@ void TNarrator::GameStarted(TGridPoint cursor) {
 }
 
 // What was said of the position before goes with it.
+// The answer to a move is said first, before what was said of the move itself.
 void TNarrator::LinkPlaced(int32_t player, TGridPoint point) {
-    announcer_.Add(MoveNews(player, point));
     ForgetNotices();
+    if (pressed_ == point) {
+        heldMove_ = MoveNews(player, point);
+    } else if (!heldMove_.isEmpty()) {
+        heldMove_.clear();
+        announcer_.Lead(MoveNews(player, point));
+    } else {
+        announcer_.Add(MoveNews(player, point));
+    }
+    pressed_.reset();
+}
+
+void TNarrator::FlushNews() {
+    if (!heldMove_.isEmpty()) announcer_.Lead(std::exchange(heldMove_, {}));
+    announcer_.Flush();
 }
 
 // Between two computers each move is told on its own, not a whole game at its end.
 void TNarrator::MoveShown() {
     TellDistances();
     Describe();
-    if (turns_.ComputerPlaysBoth()) announcer_.Flush();
+    if (turns_.ComputerPlaysBoth()) FlushNews();
 }
 
-// The winner message says who won; the news is the winning move.
-void TNarrator::Won(int32_t) {
+// The winner message takes the focus, which cuts a screen reader short: the win is said first,
+// with the winning move unless it was the person's own.
+void TNarrator::Won(int32_t winner) {
+    heldMove_.clear();
     Describe();
+    announcer_.Add(WinNews(winner));
     announcer_.Flush();
+    tellingWin_ = true;
+}
+
+void TNarrator::WinnerShown() {
+    tellingWin_ = false;
 }
 
 void TNarrator::TakenBack(const std::vector<TGridPoint>& moves, TGridPoint noticeAt) {
@@ -86,7 +112,7 @@ void TNarrator::Hinted(THint hint, bool crossingHeard) {
 // What a command brought is told together, once the window takes input again: a move and the
 // computer's answer to it.
 void TNarrator::CommandDone() {
-    announcer_.Flush();
+    FlushNews();
 }
 
 void TNarrator::Closed() {
@@ -100,20 +126,41 @@ void TNarrator::CursorMoved(TGridPoint cursor) {
     Describe();
 }
 
+QString TNarrator::CutShort() {
+    announcer_.KeyArrived();
+    return announcer_.TakeCarried();
+}
+
+// A screen reader stops speaking at every key. While the win is told, the board's keys only have
+// it said again.
+void TNarrator::Answer(const QString& answer) {
+    announcer_.KeyArrived();
+    if (tellingWin_)
+        announcer_.Flush();
+    else
+        announcer_.Reply(answer);
+}
+
+// What a played move's news will say, and a refusal, are told with the press's answer.
 void TNarrator::PressKey(TGridPoint cursor, bool hovered) {
+    announcer_.KeyArrived();
     const TGame& game = turns_.Game();
-    if (!game.InProgress())
+    if (tellingWin_)
+        announcer_.Flush();
+    else if (!game.InProgress())
         announcer_.Add(NoGameNews());
     else if (!hovered || !game.IsFree(cursor))
         announcer_.Add(RefusedPressNews(game.Board(), cursor));
+    else
+        pressed_ = cursor;
 }
 
 void TNarrator::NoGame() {
-    announcer_.Announce(NoGameNews());
+    Answer(NoGameNews());
 }
 
 void TNarrator::AtEdge() {
-    announcer_.Announce(EdgeNews());
+    Answer(EdgeNews());
 }
 
 void TNarrator::WinningChain(const std::vector<TGridPoint>& links) {
@@ -160,9 +207,8 @@ void TNarrator::Retell(TBoardKey key) {
 
 void TNarrator::SayLastMoves() {
     const TGame& game = turns_.Game();
-    announcer_.Announce(game.Status() == TGameStatus::NoGame
-                            ? NoGameNews()
-                            : LastMovesNews(game.Moves(), game.Board()));
+    Answer(game.Status() == TGameStatus::NoGame ? NoGameNews()
+                                                : LastMovesNews(game.Moves(), game.Board()));
 }
 
 void TNarrator::SayTurn() {
@@ -172,7 +218,7 @@ void TNarrator::SayTurn() {
         const auto [red, blue] = Distances(game);
         news += u' ' + DistancesNews(red, blue) + u' ' + PerfectWinnerNews(turns_.PerfectWinner());
     }
-    announcer_.Announce(news);
+    Answer(news);
 }
 
 void TNarrator::NoteDistances() {
@@ -198,20 +244,18 @@ void TNarrator::TellDistances() {
 
 void TNarrator::SayCursorRow() {
     const TGame& game = turns_.Game();
-    announcer_.Announce(game.Status() == TGameStatus::NoGame
-                            ? NoGameNews()
-                            : RowNews(game.Board(), game.Size(), cursor_.y));
+    Answer(game.Status() == TGameStatus::NoGame ? NoGameNews()
+                                                : RowNews(game.Board(), game.Size(), cursor_.y));
 }
 
 void TNarrator::SayCursorColumn() {
     const TGame& game = turns_.Game();
-    announcer_.Announce(game.Status() == TGameStatus::NoGame
-                            ? NoGameNews()
-                            : ColumnNews(game.Board(), game.Size(), cursor_.x));
+    Answer(game.Status() == TGameStatus::NoGame ? NoGameNews()
+                                                : ColumnNews(game.Board(), game.Size(), cursor_.x));
 }
 
 void TNarrator::SayBoardKeys() {
-    announcer_.Announce(BoardKeysHelp());
+    Answer(BoardKeysHelp());
 }
 
 // The name labels say in words what their underline shows, and the board view says where the

@@ -10,22 +10,25 @@
 // tools, and Qt's bridge forced on with nobody there, leave the game its own speed.
 void TPacing::Pump(const std::function<bool()>& betweenComputers) {
     QCoreApplication::processEvents();
-    if (betweenComputers())
-        WaitForNews();
-    else
-        announcer_.TakeTimeToSay();
+    if (betweenComputers()) WaitForNews();
 }
 
+// A key in the wait may cut the news short and have it said again: the wait goes on until that
+// too has had time to be said.
 void TPacing::WaitForNews() {
-    const std::chrono::milliseconds pace = announcer_.TakeTimeToSay();
-    if (pace.count() == 0 || pacing_ || !screenReader_.Listening()) return;
+    if (pacing_ || !screenReader_.Listening()) return;
     QEventLoop pacing;
     pacing_ = &pacing;
-    QTimer::singleShot(pace, &pacing, &QEventLoop::quit);
-    pacing.exec();
+    stopped_ = false;
+    for (std::chrono::milliseconds left = announcer_.TimeLeftToSay(); left.count() > 0 && !stopped_;
+         left = announcer_.TimeLeftToSay()) {
+        QTimer::singleShot(left, &pacing, &QEventLoop::quit);
+        pacing.exec();
+    }
     pacing_ = nullptr;
 }
 
 void TPacing::Stop() {
+    stopped_ = true;
     if (pacing_) pacing_->quit();
 }

@@ -18,9 +18,10 @@ class TPacing {
     // Runs the events queued; then, if a game between two computers is under way, while a screen
     // reader listens, goes on running them until the news of the move has had time to be said.
     void Pump(const std::function<bool()>& betweenComputers);
-    // Runs the events until the news told since last asked has had time to be said, while a
-    // screen reader listens and no such wait is under way already.
+    // Runs the events until the news told so far has had time to be said, while a screen reader
+    // listens and no such wait is under way already.
     void WaitForNews();
+    bool ScreenReaderListening() { return screenReader_.Listening(); }
     // Ends the wait under way, if any: the window is closing.
     void Stop();
 
@@ -28,6 +29,7 @@ class TPacing {
     TAnnouncer& announcer_;
     // The loop that paces a game between computers, while it runs.
     QEventLoop* pacing_ = nullptr;
+    bool stopped_ = false;
     // Whether the pace is needed: Qt's bridge may be on with nobody listening.
     TScreenReaderStatus screenReader_;
 };

@@ -29,6 +29,7 @@ work = os.environ["work"]
 SPEECH_LOG = os.environ["SPEECH_LOG"]
 DEBUG_LOG = os.path.join(work, "orca-debug.log")
 WINNER = "Le joueur 1 a gagné !"
+WIN_NEWS = "Le joueur 1, rouge, a gagné\\."
 
 # The keys, each with the patterns that lines drawn on the display must match, in any order,
 # before the next key; for some, also the pattern that the first line drawn after the news must
@@ -45,27 +46,28 @@ GAME = [
     ("Tab", [r"^<x> Joueur 2, ordinateur case à cocher"]),
     ("space", [r"^< > Joueur 2, ordinateur case à cocher"]),
     ("Tab", ["^Plateau tableau"]),
-    # A cursor move shows the crossing; an announcement shows its news, as far as it fits.
+    # A cursor move shows the crossing; an announcement shows its news, as far as it fits. A
+    # move's news fits whole: the patterns that end in "$" match a news drawn to its end.
     ("ctrl+n", ["^ligne 4, colonne 4, libre", "^Nouvelle partie, taille 3. Au tour du jo"]),
-    ("space", [r"^Joueur 1, rouge, en ligne 4, colonne 4\."],
+    ("space", [r"^Rouge en ligne 4, colonne 4\.$"],
      "^ligne 4, colonne 4, lien rouge vertical"),
     ("Up", ["^ligne 3, colonne 5, libre"]),
-    ("space", [r"^Joueur 2, bleu, en ligne 3, colonne 5\."]),
+    ("space", [r"^Bleu en ligne 3, colonne 5\.$"]),
     ("Up", ["^ligne 2, colonne 4, libre"]),
-    ("space", [r"^Joueur 1, rouge, en ligne 2, colonne 4\."],
+    ("space", [r"^Rouge en ligne 2, colonne 4\.$"],
      "^ligne 2, colonne 4, lien rouge vertical"),
     # Taken back and played again, with the cursor on the crossing.
     ("ctrl+z", ["^Coup annulé, joueur 1, rouge, en ligne 2"],
      "^ligne 2, colonne 4, libre"),
-    ("ctrl+shift+z", [r"^Joueur 1, rouge, en ligne 2, colonne 4\."],
+    ("ctrl+shift+z", [r"^Rouge en ligne 2, colonne 4\.$"],
      "^ligne 2, colonne 4, lien rouge vertical"),
     ("Down", ["^ligne 3, colonne 5, lien bleu vertical"]),
     ("Down", ["^ligne 4, colonne 4, lien rouge vertical"]),
     ("Down", ["^ligne 5, colonne 5, libre"]),
-    ("space", [r"^Joueur 2, bleu, en ligne 5, colonne 5\."]),
+    ("space", [r"^Bleu en ligne 5, colonne 5\.$"]),
     ("Down", ["^ligne 6, colonne 4, libre"]),
-    # The winning move, then the winner message with the focus on its button.
-    ("space", [r"^Joueur 1, rouge, en ligne 6, colonne 4\.", f"^{WINNER} OK bouton"]),
+    # The winning move, said as the win, then the winner message with the focus on its button.
+    ("space", [f"^{WIN_NEWS}$", f"^{WINNER} OK bouton"]),
     ("Return", ["^ligne 6, colonne 4, lien rouge vertical"]),
 ]
 
@@ -288,7 +290,8 @@ def winner_said_once(since_speech, *processes):
     wait_for("the winner message's button to be said",
              lambda: any(done and "OK bouton" in text
                          for text, done in speech_entries()[since_speech:]), *processes)
-    said = [text for text, _ in speech_entries()[since_speech:] if "a gagné" in text]
+    said = [text for text, _ in speech_entries()[since_speech:]
+            if "a gagné" in text and not re.search(WIN_NEWS, text)]
     if len(said) != 1:
         fail(f"the winner message was said {len(said)} times: {said}")
     print("braille: speech at the win: "

@@ -14,9 +14,15 @@ void TBoardCells::SetLineNames(TLineName row, TLineName column) {
     columnName_ = std::move(column);
 }
 
+QString TBoardCells::SpokenName(TGridPoint crossing) const {
+    if (sayFirst_.isEmpty() || crossing != cursorAt_) return Name(crossing);
+    return sayFirst_ + u' ' + Name(crossing);
+}
+
 void TBoardCells::MoveCursor(TGridPoint crossing) {
     if (cursorAt_ == crossing) return;
     cursorAt_ = crossing;
+    sayFirst_.clear();
     if (owner_.hasFocus()) FocusCursorCell();
 }
 

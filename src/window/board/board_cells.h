@@ -26,6 +26,8 @@ class TBoardCells {
     void SetLineNames(TLineName row, TLineName column);
     int32_t Size() const { return sizeOf_ ? sizeOf_() : 0; }
     QString Name(TGridPoint crossing) const { return nameOf_ ? nameOf_(crossing) : QString(); }
+    // The name assistive tools read: the cursor's cell's begins with the words said first.
+    QString SpokenName(TGridPoint crossing) const;
     QString RowName(int32_t row) const { return rowName_ ? rowName_(row) : QString(); }
     QString ColumnName(int32_t column) const {
         return columnName_ ? columnName_(column) : QString();
@@ -36,6 +38,9 @@ class TBoardCells {
     // The cursor stands on the crossing; assistive tools hear the focus move to its cell when it
     // changes while the view has the focus.
     void MoveCursor(TGridPoint crossing);
+    // Words that the cursor's cell says before its name, until the cursor moves again: what a
+    // screen reader did not say before the focus came there.
+    void SayFirst(const QString& words) { sayFirst_ = words; }
     // The view took the focus: its cursor's cell is focused after the view's own focus event,
     // which would otherwise come last and hide it.
     void ViewFocused();
@@ -60,4 +65,5 @@ class TBoardCells {
     std::optional<TGridPoint> cursorAt_;
     // The cursor's cell's name as assistive tools were last told it.
     QString cursorNameTold_;
+    QString sayFirst_;
 };
