@@ -93,7 +93,7 @@ void TAnnouncer::KeyArrived() {
 }
 
 QString TAnnouncer::TakeCarried() {
-    const QString carried = carried_.join(u' ');
+    QString carried = carried_.join(u' ');
     carried_.clear();
     if (!carried.isEmpty()) Told(carried, true);
     return carried;

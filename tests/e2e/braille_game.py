@@ -24,6 +24,7 @@ CELLS = 40
 HOST_TRIES = 4
 HOST_STEP = 100
 HOST_WAIT = 10.0  # seconds for a text written through a host to be drawn
+QUIET = 1.0  # seconds without a word that count as speech having fallen quiet
 HERE = os.path.dirname(os.path.abspath(__file__))
 work = os.environ["work"]
 SPEECH_LOG = os.environ["SPEECH_LOG"]
@@ -263,9 +264,24 @@ def probe_drawn(host, probe, brltty):
     return False
 
 
+def speech_quiet(since):
+    """Whether speech has said in full every text begun and its log has not grown since `since`
+    (the log's size and when it was first seen so)."""
+    size = os.path.getsize(SPEECH_LOG)
+    if size != since[0]:
+        since[:] = [size, time.monotonic()]
+        return False
+    entries = speech_entries()
+    return (not entries or entries[-1][1]) and time.monotonic() - since[1] >= QUIET
+
+
 def press(key, patterns, then, *processes):
-    """Presses the keys and waits for the display to show the patterns; with `then`, also for the
-    first line drawn after those, which must match it and which speech must not have said."""
+    """Once speech has fallen quiet, presses the keys and waits for the display to show the
+    patterns; with `then`, also for the first line drawn after those, which must match it and
+    which speech must not have said. A key that cut the speech short would have the news that
+    it cut said, and shown, first."""
+    quiet = [-1, time.monotonic()]
+    wait_for(f"speech to fall quiet before {key}", lambda: speech_quiet(quiet), *processes)
     since = len(display.shown())
     since_speech = len(speech_entries())
     xdotool("key", *key.split())

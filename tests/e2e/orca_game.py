@@ -29,9 +29,10 @@ ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_main.py")
 AT = r"ligne \d, colonne \d"
 ANY_AT = r"ligne \d+, colonne \d+"
 # The computer's answer to a move, said alone: the person's own move is not read back.
-ANSWER = f"^Bleu en {ANY_AT}\\.?$"
+# Orca hands a news over sentence by sentence, each after the first with a space before it.
+ANSWER = f"^\\s*Bleu en {ANY_AT}\\.?$"
 # The win, said as the winning move's news ends.
-WIN = r"^Le joueur [12], (rouge|bleu), a gagné\.?$"
+WIN = r"^\s*Le joueur [12], (rouge|bleu), a gagné\.?$"
 # A key pressed this many seconds after Space, while the answer may still be being said: the
 # answer is said first all the same, by the cell the cursor comes to.
 PROBE = "probe"
@@ -101,7 +102,7 @@ GAME = [
     ("h", ["Indice"]),
     # Space plays it and Right comes at once, cutting the news short: what the board says next
     # begins with the answer. D asks for it again.
-    ("space Right", [ANSWER, f"^{AT}, (libre|lien bleu horizontal)\\.?$|Bord du plateau"]),
+    ("space Right", [ANSWER, f"^\\s*{AT}, (libre|lien bleu horizontal)\\.?$|Bord du plateau"]),
     ("d", [f"Derniers coups, joueur 2, bleu, en {AT}, puis joueur 1, rouge, en {AT}"]),
     ("ctrl+shift+z", ["Rien à rejouer"]),
     # At size 6: the answer said within ANSWER_TIME of Space, and still heard when a key comes
@@ -113,7 +114,7 @@ GAME = [
     ("space", [ANSWER], ONLY, ANSWER_TIME),
     *[row for delay in (0.3, 0.8, 2.0)
       for row in [("ctrl+n", ["Nouvelle partie, taille 6"]),
-                  ("space", [ANSWER, f"^{ANY_AT}, (libre|lien bleu horizontal)\\.?$"],
+                  ("space", [ANSWER, f"^\\s*{ANY_AT}, (libre|lien bleu horizontal)\\.?$"],
                    (PROBE, delay, "Right"))]],
     # Back to size 3, and a game in which D, T, L and C are pressed before the win.
     *TO_SIZE,
