@@ -55,12 +55,13 @@ GAME = [
     ("Up", ["^ligne 3, colonne 5, libre"]),
     ("space", [r"^Bleu en ligne 3, colonne 5\.$"]),
     ("Up", ["^ligne 2, colonne 4, libre"]),
-    ("space", [r"^Rouge en ligne 2, colonne 4\.$"],
+    # Red one crossing from winning is told after the move, beyond the 40 cells.
+    ("space", [r"^Rouge en ligne 2, colonne 4\. Rouge à 1 c"],
      "^ligne 2, colonne 4, lien rouge vertical"),
     # Taken back and played again, with the cursor on the crossing.
     ("ctrl+z", ["^Coup annulé, joueur 1, rouge, en ligne 2"],
      "^ligne 2, colonne 4, libre"),
-    ("ctrl+shift+z", [r"^Rouge en ligne 2, colonne 4\.$"],
+    ("ctrl+shift+z", [r"^Rouge en ligne 2, colonne 4\. Rouge à 1 c"],
      "^ligne 2, colonne 4, lien rouge vertical"),
     ("Down", ["^ligne 3, colonne 5, lien bleu vertical"]),
     ("Down", ["^ligne 4, colonne 4, lien rouge vertical"]),

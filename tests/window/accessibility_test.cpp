@@ -299,6 +299,22 @@ class TAccessibilityTest : public QObject {
         QCOMPARE(board->childAt(window.BoardView().mapToGlobal(pixel).x(),
                                 window.BoardView().mapToGlobal(pixel).y()),
                  board->focusChild());
+        // What a screen reader was cut short of, said first by the cursor's cell alone, until
+        // the cursor moves or the view takes the focus anew.
+        window.BoardView().Cells().SayFirst(QStringLiteral("Bleu en ligne 2, colonne 2."));
+        QCOMPARE(board->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("Bleu en ligne 2, colonne 2. ligne 3, colonne 5, libre"));
+        QCOMPARE(board->child(12)->text(QAccessible::Name),
+                 QStringLiteral("ligne 4, colonne 4, libre"));
+        window.NewGameButton().setFocus();
+        window.BoardView().setFocus();
+        QCOMPARE(board->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("ligne 3, colonne 5, libre"));
+        window.BoardView().Cells().SayFirst(QStringLiteral("Bleu en ligne 2, colonne 2."));
+        QTest::keyClick(&window.BoardView(), Qt::Key_Left);
+        QTest::keyClick(&window.BoardView(), Qt::Key_Right);
+        QCOMPARE(board->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("ligne 3, colonne 5, libre"));
         QAccessibleInterface* cell42 = board->focusChild();
         window.NewGameButton().setFocus();
         QCOMPARE(board->focusChild(), nullptr);

@@ -27,6 +27,8 @@ void TBoardCells::MoveCursor(TGridPoint crossing) {
 }
 
 void TBoardCells::ViewFocused() {
+    // What the cursor's cell was to say first was for the move that brought it there.
+    sayFirst_.clear();
     if (!QAccessible::isActive()) return;
     QTimer::singleShot(0, &owner_, [this] {
         if (owner_.hasFocus()) FocusCursorCell();

@@ -38,8 +38,8 @@ class TBoardCells {
     // The cursor stands on the crossing; assistive tools hear the focus move to its cell when it
     // changes while the view has the focus.
     void MoveCursor(TGridPoint crossing);
-    // Words that the cursor's cell says before its name, until the cursor moves again: what a
-    // screen reader did not say before the focus came there.
+    // Words that the cursor's cell says before its name, until the cursor moves again or the view
+    // takes the focus anew: what a screen reader did not say before the focus came there.
     void SayFirst(const QString& words) { sayFirst_ = words; }
     // The view took the focus: its cursor's cell is focused after the view's own focus event,
     // which would otherwise come last and hide it.
