@@ -24,7 +24,7 @@ CELLS = 40
 HOST_TRIES = 4
 HOST_STEP = 100
 HOST_WAIT = 10.0  # seconds for a text written through a host to be drawn
-QUIET = 1.0  # seconds without a word that count as speech having fallen quiet
+QUIET = 1.5  # seconds without a word or a line of Orca's log that count as speech being done
 HERE = os.path.dirname(os.path.abspath(__file__))
 work = os.environ["work"]
 SPEECH_LOG = os.environ["SPEECH_LOG"]
@@ -266,11 +266,13 @@ def probe_drawn(host, probe, brltty):
 
 
 def speech_quiet(since):
-    """Whether speech has said in full every text begun and its log has not grown since `since`
-    (the log's size and when it was first seen so)."""
-    size = os.path.getsize(SPEECH_LOG)
-    if size != since[0]:
-        since[:] = [size, time.monotonic()]
+    """Whether speech has said in full every text begun and neither the synthesizer's log nor
+    Orca's debug log has grown for QUIET seconds (`since`: their sizes and when they were first
+    seen so). Orca writes its debug log for every event it handles and nothing while idle."""
+    sizes = [os.path.getsize(path) if os.path.exists(path) else 0
+             for path in (SPEECH_LOG, DEBUG_LOG)]
+    if sizes != since[0]:
+        since[:] = [sizes, time.monotonic()]
         return False
     entries = speech_entries()
     return (not entries or entries[-1][1]) and time.monotonic() - since[1] >= QUIET
@@ -281,7 +283,7 @@ def press(key, patterns, then, *processes):
     patterns; with `then`, also for the first line drawn after those, which must match it and
     which speech must not have said. A key that cut the speech short would have the news that
     it cut said, and shown, first."""
-    quiet = [-1, time.monotonic()]
+    quiet = [None, time.monotonic()]
     wait_for(f"speech to fall quiet before {key}", lambda: speech_quiet(quiet), *processes)
     since = len(display.shown())
     since_speech = len(speech_entries())
