@@ -27,6 +27,7 @@ TMainWindow::TMainWindow(QWidget* parent)
       showWinnerMessage_([this](const QString& text) { ShowWinnerMessage(this, text); }),
       sounds_(std::make_unique<TThemeSounds>()) {
     BuildWindow();
+    announcer_.SetListening([this] { return pacing_.ScreenReaderListening(); });
     Connect();
     boardView_.CreatePicture();
     narrator_.Describe();
@@ -102,8 +103,12 @@ void TMainWindow::Connect() {
 
     connect(&input_, &TBoardInput::Press, this,
             [this](std::optional<TGridPoint> crossing) { turns_.Press(crossing); });
-    connect(&input_, &TBoardInput::CursorMoved, this,
-            [this](TGridPoint cursor) { narrator_.CursorMoved(cursor); });
+    // The focus moving to the cursor's cell cuts a screen reader short: the cell says first what
+    // it did not say.
+    connect(&input_, &TBoardInput::CursorMoved, this, [this](TGridPoint cursor) {
+        narrator_.CursorMoved(cursor);
+        if (boardView_.hasFocus()) boardView_.Cells().SayFirst(narrator_.CutShort());
+    });
     connect(&input_, &TBoardInput::PressKeyed, this,
             [this](TGridPoint cursor, bool hovered) { narrator_.PressKey(cursor, hovered); });
     connect(&input_, &TBoardInput::NoGameKeyed, this, [this] { narrator_.NoGame(); });
@@ -190,8 +195,8 @@ void TMainWindow::MoveShown() {
     commands_.Enable(turns_);
 }
 
-// The winner message takes the focus, which cuts a screen reader short: the winning move is
-// said first, and the message says who won.
+// The winner message takes the focus, which cuts a screen reader short: it shows once the win
+// has had time to be said, whatever was said before it.
 void TMainWindow::Won(int32_t winner) {
     sounds_.Won();
     narrator_.Won(winner);
@@ -199,6 +204,7 @@ void TMainWindow::Won(int32_t winner) {
     if (commands_.Options().showWinningChain) narrator_.WinningChain(Game().WinningChain());
     commands_.Enable(turns_);
     pacing_.WaitForNews();
+    narrator_.WinnerShown();
     showWinnerMessage_(WinnerMessage(winner));
 }
 

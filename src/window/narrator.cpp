@@ -6,6 +6,7 @@
 #include "window/wording.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,9 @@ void TNarrator::ForgetNotices() {
 
 void TNarrator::GameStarted(TGridPoint cursor) {
     ForgetNotices();
+    pressed_.reset();
+    heldMove_.clear();
+    tellingWin_ = false;
     cursor_ = cursor;
     NoteDistances();
     Describe();
@@ -44,23 +48,45 @@ void TNarrator::GameStarted(TGridPoint cursor) {
 }
 
 // What was said of the position before goes with it.
+// The answer to a move is said first, before what was said of the move itself.
 void TNarrator::LinkPlaced(int32_t player, TGridPoint point) {
-    announcer_.Add(MoveNews(player, point));
     ForgetNotices();
+    if (pressed_ == point) {
+        heldMove_ = MoveNews(player, point);
+    } else if (!heldMove_.isEmpty()) {
+        heldMove_.clear();
+        announcer_.Lead(MoveNews(player, point));
+    } else {
+        announcer_.Add(MoveNews(player, point));
+    }
+    pressed_.reset();
+}
+
+void TNarrator::FlushNews() {
+    if (!heldMove_.isEmpty()) announcer_.Lead(std::exchange(heldMove_, {}));
+    announcer_.Flush();
 }
 
 // Between two computers each move is told on its own, not a whole game at its end.
 bool TNarrator::MoveShown() {
     const bool close = TellDistances();
     Describe();
-    if (turns_.ComputerPlaysBoth()) announcer_.Flush();
+    if (turns_.ComputerPlaysBoth()) FlushNews();
     return close;
 }
 
-// The winner message says who won; the news is the winning move.
-void TNarrator::Won(int32_t) {
+// The winner message takes the focus, which cuts a screen reader short: the win is said first,
+// with the winning move unless it was the person's own.
+void TNarrator::Won(int32_t winner) {
+    heldMove_.clear();
     Describe();
+    announcer_.Add(WinNews(winner));
     announcer_.Flush();
+    tellingWin_ = true;
+}
+
+void TNarrator::WinnerShown() {
+    tellingWin_ = false;
 }
 
 void TNarrator::TakenBack(const std::vector<TGridPoint>& moves, TGridPoint noticeAt) {
@@ -88,7 +114,7 @@ void TNarrator::Hinted(THint hint, bool crossingHeard) {
 // What a command brought is told together, once the window takes input again: a move and the
 // computer's answer to it.
 void TNarrator::CommandDone() {
-    announcer_.Flush();
+    FlushNews();
 }
 
 void TNarrator::Closed() {
@@ -102,12 +128,35 @@ void TNarrator::CursorMoved(TGridPoint cursor) {
     Describe();
 }
 
+QString TNarrator::CutShort() {
+    announcer_.KeyArrived();
+    return announcer_.TakeCarried();
+}
+
+// A screen reader stops speaking at every key. While the win is told, the board's keys only have
+// it said again; otherwise their answer is said after what they cut short, and shown.
+void TNarrator::Answer(const QString& answer) {
+    announcer_.KeyArrived();
+    if (tellingWin_) {
+        announcer_.Flush();
+        return;
+    }
+    announcer_.Reply(answer);
+    if (showAnswer_) showAnswer_(answer);
+}
+
+// What a played move's news will say, and a refusal, are told with the press's answer.
 void TNarrator::PressKey(TGridPoint cursor, bool hovered) {
+    announcer_.KeyArrived();
     const TGame& game = turns_.Game();
-    if (!game.InProgress())
+    if (tellingWin_)
+        announcer_.Flush();
+    else if (!game.InProgress())
         AddAnswer(NoGameNews());
     else if (!hovered || !game.IsFree(cursor))
         AddAnswer(RefusedPressNews(game.Board(), cursor));
+    else
+        pressed_ = cursor;
 }
 
 void TNarrator::NoGame() {
@@ -243,11 +292,6 @@ void TNarrator::Describe() {
 
 void TNarrator::ShowAnswersWith(std::function<void(const QString&)> show) {
     showAnswer_ = std::move(show);
-}
-
-void TNarrator::Answer(const QString& answer) {
-    announcer_.Announce(answer);
-    if (showAnswer_) showAnswer_(answer);
 }
 
 void TNarrator::AddAnswer(const QString& answer) {

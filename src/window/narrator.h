@@ -31,10 +31,15 @@ class TNarrator {
 
     // Told by turn control, through the window once it has shown the same.
     void GameStarted(TGridPoint cursor);
+    // A link placed where Space or Enter was just pressed is said only if nothing answers it: the
+    // person knows where they played, and the computer's answer, or the win, is said at once.
     void LinkPlaced(int32_t player, TGridPoint point);
     // Whether the move shown has brought a side one crossing from winning, which is told.
     bool MoveShown();
+    // The win is said with the winning move's news; until the winner message shows, the board's
+    // keys say again only what they cut short of it.
     void Won(int32_t winner);
+    void WinnerShown();
     // The notice is said where the cursor stands once the pointer hovers again.
     void TakenBack(const std::vector<TGridPoint>& moves, TGridPoint noticeAt);
     // The cursor is already on the hint; when the focus moving there says its crossing, the
@@ -47,6 +52,9 @@ class TNarrator {
 
     // Told by the window's keys and pointer.
     void CursorMoved(TGridPoint cursor);
+    // The focus moved to another cell of the board, which cuts a screen reader short: what it
+    // did not say yet, for the cell to say first.
+    QString CutShort();
     // Space or Enter on the cursor's crossing, which is played only if hovered and free.
     void PressKey(TGridPoint cursor, bool hovered);
     // An arrow key with no game in progress, or at the edge of the board.
@@ -87,10 +95,13 @@ class TNarrator {
     void ShowAnswersWith(std::function<void(const QString&)> show);
 
   private:
-    // An answer told at once, or with the news of the command under way; and shown.
+    // A key's answer, after what the key cut short, or with the news of the command under way;
+    // and shown.
     void Answer(const QString& answer);
     void AddAnswer(const QString& answer);
     void ForgetNotices();
+    // Tells the news gathered, the held move first if nothing answered it.
+    void FlushNews();
     // Each side's distance to winning, noted without a word, or after a move told when it has
     // moved by two or more in that move, or come to one, which is said once until the side is
     // pushed back three or more away.
@@ -110,4 +121,9 @@ class TNarrator {
     QString takenBackNotice_;
     TGridPoint noticeAt_{};
     std::function<void(const QString&)> showAnswer_;
+    // Where Space or Enter was pressed to play, and that move's news while it waits for an answer.
+    std::optional<TGridPoint> pressed_;
+    QString heldMove_;
+    // From the win to the winner message.
+    bool tellingWin_ = false;
 };

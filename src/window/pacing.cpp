@@ -12,36 +12,37 @@
 // forced on with nobody there, leave the game the pace chosen.
 void TPacing::Pump(const std::function<bool()>& betweenComputers) {
     QCoreApplication::processEvents();
-    if (betweenComputers())
-        Wait(std::max(WaitAfterEachMove(pace_), NewsTime()));
-    else
-        announcer_.TakeTimeToSay();
+    if (betweenComputers()) Wait(WaitAfterEachMove(pace_));
 }
 
+// A key in the wait may cut the news short and have it said again: the wait goes on until that
+// too has had time to be said.
 void TPacing::WaitForNews() {
-    Wait(NewsTime());
+    Wait({});
 }
 
-std::chrono::milliseconds TPacing::NewsTime() {
-    const std::chrono::milliseconds time = announcer_.TakeTimeToSay();
-    if (time.count() == 0 || !screenReader_.Listening()) return {};
-    return time;
-}
-
-void TPacing::Wait(std::chrono::milliseconds wait) {
-    if (wait.count() == 0 || pacing_) return;
+// At least the time asked, and while a screen reader listens until the news told so far has had
+// time to be said, the rest of it after a key that cut it short included.
+void TPacing::Wait(std::chrono::milliseconds least) {
+    if (pacing_) return;
+    const auto newsLeft = [this] {
+        return screenReader_.Listening() ? announcer_.TimeLeftToSay() : std::chrono::milliseconds{};
+    };
+    const std::chrono::milliseconds wait = std::max(least, newsLeft());
+    if (wait.count() == 0) return;
     QEventLoop pacing;
     pacing_ = &pacing;
     stopped_ = false;
-    QTimer::singleShot(wait, &pacing, &QEventLoop::quit);
     emit Waiting(wait);
     // A loop told to quit before it runs would run all the same.
-    if (!stopped_) pacing.exec();
+    for (std::chrono::milliseconds left = wait; left.count() > 0 && !stopped_; left = newsLeft()) {
+        QTimer::singleShot(left, &pacing, &QEventLoop::quit);
+        pacing.exec();
+    }
     pacing_ = nullptr;
 }
 
 void TPacing::Stop() {
-    if (!pacing_) return;
     stopped_ = true;
-    pacing_->quit();
+    if (pacing_) pacing_->quit();
 }

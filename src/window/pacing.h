@@ -24,9 +24,10 @@ class TPacing : public QObject {
     // running them for the pace chosen, or, while a screen reader listens, until the news of the
     // move has had time to be said, whichever is longer.
     void Pump(const std::function<bool()>& betweenComputers);
-    // Runs the events until the news told since last asked has had time to be said, while a
-    // screen reader listens and no such wait is under way already.
+    // Runs the events until the news told so far has had time to be said, while a screen reader
+    // listens and no such wait is under way already.
     void WaitForNews();
+    bool ScreenReaderListening() { return screenReader_.Listening(); }
     // Ends the wait under way, if any: the window is closing.
     void Stop();
     // The pace of games between computers, instant at first.
@@ -37,9 +38,8 @@ class TPacing : public QObject {
     void Waiting(std::chrono::milliseconds wait);
 
   private:
-    // How long the news told since last asked takes to say, while a screen reader listens.
-    std::chrono::milliseconds NewsTime();
-    void Wait(std::chrono::milliseconds wait);
+    // Runs the events for at least the time given, and until the news has had time to be said.
+    void Wait(std::chrono::milliseconds least);
 
     TAnnouncer& announcer_;
     TComputerPace pace_ = TComputerPace::Instant;

@@ -532,7 +532,7 @@ QString GameStartNews(int32_t size, int32_t player) {
 }
 
 QString MoveNews(int32_t player, TGridPoint crossing) {
-    return Capitalised(QStringLiteral("%1, en %2.").arg(PlayerName(player), Coordinates(crossing)));
+    return Capitalised(QStringLiteral("%1 en %2.").arg(Colour(player), Coordinates(crossing)));
 }
 
 QString WinNews(int32_t player) {

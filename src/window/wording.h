@@ -169,7 +169,8 @@ QString HintNews(bool winning);
 // player now to move: "Coup annulé, joueur 2, bleu, en ligne 4, colonne 6. ".
 QString TakenBackNotice(const std::vector<TGridPoint>& takenBack, int32_t player);
 
-// What is announced as it happens: a game begun, a link placed, a win.
+// What is announced as it happens: a game begun, a link placed ("Bleu en ligne 4, colonne 6.",
+// short enough to be said at once and to fit a braille display), a win.
 QString GameStartNews(int32_t size, int32_t player);
 QString MoveNews(int32_t player, TGridPoint crossing);
 QString WinNews(int32_t player);

@@ -24,11 +24,13 @@ CELLS = 40
 HOST_TRIES = 4
 HOST_STEP = 100
 HOST_WAIT = 10.0  # seconds for a text written through a host to be drawn
+QUIET = 1.5  # seconds without a word or a line of Orca's log that count as speech being done
 HERE = os.path.dirname(os.path.abspath(__file__))
 work = os.environ["work"]
 SPEECH_LOG = os.environ["SPEECH_LOG"]
 DEBUG_LOG = os.path.join(work, "orca-debug.log")
 WINNER = "Le joueur 1 a gagné !"
+WIN_NEWS = "Le joueur 1, rouge, a gagné\\."
 
 # The keys, each with the patterns that lines drawn on the display must match, in any order,
 # before the next key; for some, also the pattern that the first line drawn after the news must
@@ -46,33 +48,35 @@ GAME = [
     ("space", [r"^< > Joueur 2, ordinateur case à cocher"]),
     ("Tab", ["^Plateau tableau"]),
     # A cursor move shows the point, whole: its name alone, with no role's name after it that
-    # would push it past the 40 cells; an announcement shows its news, as far as it fits.
+    # would push it past the 40 cells; an announcement shows its news, as far as it fits. A
+    # move's news fits whole: the patterns that end in "$" match a news drawn to its end.
     ("ctrl+n", ["^ligne 4, colonne 4, libre$", "^Nouvelle partie, taille 3. Au tour du jo"]),
-    ("space", [r"^Joueur 1, rouge, en ligne 4, colonne 4\."],
+    ("space", [r"^Rouge en ligne 4, colonne 4\.$"],
      "^ligne 4, colonne 4, rouge haut-bas$"),
     ("Up", ["^ligne 3, colonne 4, point rouge$"]),
     ("Right", ["^ligne 3, colonne 5, libre$"]),
-    ("space", [r"^Joueur 2, bleu, en ligne 3, colonne 5\."]),
+    ("space", [r"^Bleu en ligne 3, colonne 5\.$"]),
     ("Up", ["^ligne 2, colonne 5, point bleu$"]),
     ("Left", ["^ligne 2, colonne 4, libre$"]),
-    ("space", [r"^Joueur 1, rouge, en ligne 2, colonne 4\."],
+    # Red one crossing from winning is told after the move, beyond the 40 cells.
+    ("space", [r"^Rouge en ligne 2, colonne 4\. Rouge à 1 c"],
      "^ligne 2, colonne 4, rouge haut-bas$"),
     # Taken back and played again, with the cursor on the crossing.
     ("ctrl+z", ["^Coup annulé, joueur 1, rouge, en ligne 2"],
      "^ligne 2, colonne 4, libre$"),
-    ("ctrl+shift+z", [r"^Joueur 1, rouge, en ligne 2, colonne 4\."],
+    ("ctrl+shift+z", [r"^Rouge en ligne 2, colonne 4\. Rouge à 1 c"],
      "^ligne 2, colonne 4, rouge haut-bas$"),
     # Down goes straight down the column, dots and crossings in turn.
     ("Down", ["^ligne 3, colonne 4, point rouge$"]),
     ("Down", ["^ligne 4, colonne 4, rouge haut-bas$"]),
     ("Down", ["^ligne 5, colonne 4, point rouge$"]),
     ("Right", ["^ligne 5, colonne 5, libre$"]),
-    ("space", [r"^Joueur 2, bleu, en ligne 5, colonne 5\."]),
+    ("space", [r"^Bleu en ligne 5, colonne 5\.$"]),
     # J goes to the last link; G with a row and a column to the point typed.
     ("j", ["^ligne 5, colonne 5, bleu haut-bas$"]),
     ("g 6 4", ["^ligne 6, colonne 4, libre$"]),
-    # The winning move, then the winner message with the focus on its button.
-    ("space", [r"^Joueur 1, rouge, en ligne 6, colonne 4\.", f"^{WINNER} OK bouton"]),
+    # The winning move, said as the win, then the winner message with the focus on its button.
+    ("space", [f"^{WIN_NEWS}$", f"^{WINNER} OK bouton"]),
     ("Return", ["^ligne 6, colonne 4, rouge haut-bas$"]),
 ]
 
@@ -268,9 +272,26 @@ def probe_drawn(host, probe, brltty):
     return False
 
 
+def speech_quiet(since):
+    """Whether speech has said in full every text begun and neither the synthesizer's log nor
+    Orca's debug log has grown for QUIET seconds (`since`: their sizes and when they were first
+    seen so). Orca writes its debug log for every event it handles and nothing while idle."""
+    sizes = [os.path.getsize(path) if os.path.exists(path) else 0
+             for path in (SPEECH_LOG, DEBUG_LOG)]
+    if sizes != since[0]:
+        since[:] = [sizes, time.monotonic()]
+        return False
+    entries = speech_entries()
+    return (not entries or entries[-1][1]) and time.monotonic() - since[1] >= QUIET
+
+
 def press(key, patterns, then, *processes):
-    """Presses the keys and waits for the display to show the patterns; with `then`, also for the
-    first line drawn after those, which must match it and which speech must not have said."""
+    """Once speech has fallen quiet, presses the keys and waits for the display to show the
+    patterns; with `then`, also for the first line drawn after those, which must match it and
+    which speech must not have said. A key that cut the speech short would have the news that
+    it cut said, and shown, first."""
+    quiet = [None, time.monotonic()]
+    wait_for(f"speech to fall quiet before {key}", lambda: speech_quiet(quiet), *processes)
     since = len(display.shown())
     since_speech = len(speech_entries())
     xdotool("key", *key.split())
@@ -295,7 +316,8 @@ def winner_said_once(since_speech, *processes):
     wait_for("the winner message's button to be said",
              lambda: any(done and "OK bouton" in text
                          for text, done in speech_entries()[since_speech:]), *processes)
-    said = [text for text, _ in speech_entries()[since_speech:] if "a gagné" in text]
+    said = [text for text, _ in speech_entries()[since_speech:]
+            if "a gagné" in text and not re.search(WIN_NEWS, text)]
     if len(said) != 1:
         fail(f"the winner message was said {len(said)} times: {said}")
     print("braille: speech at the win: "

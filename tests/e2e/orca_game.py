@@ -25,8 +25,34 @@ DEBUG_LOG = os.path.join(work, "orca-debug.log")
 # user anywhere on the machine, with a debug log written line by line.
 ORCA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_main.py")
 
-# A crossing as said: its row and column.
+# A crossing as said: its row and column, at size 3 and at any size.
 AT = r"ligne \d, colonne \d"
+ANY_AT = r"ligne \d+, colonne \d+"
+# The computer's answer to a move, said alone: the person's own move is not read back.
+# Orca hands a news over sentence by sentence, each after the first with a space before it.
+ANSWER = f"^\\s*Bleu en {ANY_AT}\\.?$"
+# The win, said as the winning move's news ends.
+WIN = r"^\s*Le joueur [12], (rouge|bleu), a gagné\.?$"
+# A key pressed this many seconds after Space, while the answer may still be being said: the
+# answer is said first all the same, by the cell the cursor comes to.
+PROBE = "probe"
+# From Space to the end of the answer at size 6, in seconds, at most.
+ANSWER_TIME = 3.0
+# From the end of the win to the winner message, in seconds, at most.
+WIN_DELAY = 1.0
+# To the size control from the board, and back.
+TO_SIZE = [
+    ("shift+Tab", ["Joueur 2, ordinateur"]),
+    ("shift+Tab", ["Joueur 1, ordinateur"]),
+    ("shift+Tab", ["Force de l'ordinateur"]),
+    ("shift+Tab", ["Taille"]),
+]
+TO_BOARD = [
+    ("Tab", ["Force de l'ordinateur"]),
+    ("Tab", ["Joueur 1, ordinateur"]),
+    ("Tab", ["Joueur 2, ordinateur"]),
+    ("Tab", ["Plateau"]),
+]
 # A row's mark: nothing is heard after its key but its patterns and the key's own echo.
 ONLY = "only"
 ECHO = re.compile(r"^\s*(tabulation|maj gauche|espace|entrée)\s*$")
@@ -57,7 +83,8 @@ GAME = [
     ("shift+Tab", [r"^ligne 4, colonne 4, libre\.?$"]),
     ("Up", [r"^ligne 3, colonne 4, point rouge\.?$"], ONLY),
     ("Down", [r"^ligne 4, colonne 4, libre\.?$"], ONLY),
-    ("space", ["Joueur 1, rouge, en ligne 4, colonne 4", f"Joueur 2, bleu, en {AT}"]),
+    # The answer alone, and no word "notification" before it (in no news).
+    ("space", [ANSWER], ONLY),
     ("space", ["Déjà pris"]),
     # The letters that tell the game again: the last moves, the turn, the cursor's row and column.
     ("d", [f"Derniers coups, joueur 2, bleu, en {AT}, puis joueur 1, rouge, en ligne 4, "
@@ -76,14 +103,36 @@ GAME = [
     # Both moves taken back, which reaches the start of the game, then played again.
     ("ctrl+z", [f"Coups annulés, joueur 2, bleu, en {AT}, puis joueur 1, rouge, en ligne 4, "
                 "colonne 4", "Début de partie"]),
-    ("ctrl+shift+z", ["Joueur 1, rouge, en ligne 4, colonne 4", f"Joueur 2, bleu, en {AT}"]),
+    ("ctrl+shift+z", ["Rouge en ligne 4, colonne 4", f"Bleu en {AT}"]),
     # The hint puts the cursor on a free crossing; the focus moving there says it, and the news
     # that it is the hint.
     ("h", ["Indice"]),
-    # Space plays it and Right comes at once, cutting the news short; D asks for it again.
-    ("space Right", [f"^{AT}, [a-z -]+\\.?$|Bord du plateau"]),
+    # Space plays it and Right comes at once, cutting the news short: what the board says next
+    # begins with the answer. D asks for it again.
+    ("space Right", [ANSWER, f"^\\s*{AT}, [a-z -]+\\.?$|Bord du plateau"]),
     ("d", [f"Derniers coups, joueur 2, bleu, en {AT}, puis joueur 1, rouge, en {AT}"]),
     ("ctrl+shift+z", ["Rien à rejouer"]),
+    # At size 6: the answer said within ANSWER_TIME of Space, and still heard when a key comes
+    # 0.3, 0.8 or 2.0 s after Space.
+    *TO_SIZE,
+    ("ctrl+a 6", ["6"]),
+    *TO_BOARD,
+    ("ctrl+n", ["Nouvelle partie, taille 6"]),
+    ("space", [ANSWER], ONLY, ANSWER_TIME),
+    *[row for delay in (0.3, 0.8, 2.0)
+      for row in [("ctrl+n", ["Nouvelle partie, taille 6"]),
+                  ("space", [ANSWER, f"^\\s*{ANY_AT}, [a-z -]+\\.?$"],
+                   (PROBE, delay, "Right"))]],
+    # Back to size 3, and a game in which D, T, L and C are pressed before the win.
+    *TO_SIZE,
+    ("ctrl+a 3", ["3"]),
+    *TO_BOARD,
+    ("ctrl+n", ["Nouvelle partie, taille 3"]),
+    ("space", [ANSWER], ONLY),
+    ("d", ["Derniers coups"]),
+    ("t", ["Au tour du joueur 1, rouge"]),
+    ("l", ["Ligne 4"]),
+    ("c", ["Colonne 4"]),
 ]
 # Then the computer finishes the game for player 1, and plays a whole game against itself: each
 # move is heard as it is played, from the start to the win.
@@ -92,8 +141,9 @@ COMPUTERS = [
     ("shift+Tab", [r"^Réglages tableau de bord\.?$", r"^Joueurs tableau de bord\.?$",
                    r"^Joueur 2, ordinateur case à cocher cochée\.?$"], ONLY),
     ("shift+Tab", ["Joueur 1, ordinateur"]),
-    # The box's own "cochée" is overtaken by the news of the computer's move.
-    ("space", [f"Joueur 1, rouge, en {AT}", "a gagné"], WHOLE_GAME),
+    # The box's own "cochée" is overtaken by the news of the computer's move. The win is said
+    # with the winning move, and the winner message follows it within WIN_DELAY.
+    ("space", [f"Rouge en {AT}", WIN], WHOLE_GAME),
     ("Return", ["Joueur 1, ordinateur"]),
     ("shift+Tab", ["Force de l'ordinateur"]),
     ("shift+Tab", ["Taille"]),
@@ -105,7 +155,7 @@ COMPUTERS = [
 AT10 = r"ligne \d+, colonne \d+"
 REVIEW_GAME = [("ctrl+n", ["Nouvelle partie, taille 10"])] + [
     step for _ in range(6)
-    for step in [("h", ["Indice"]), ("space", [f"Joueur 2, bleu, en {AT10}"])]]
+    for step in [("h", ["Indice"]), ("space", [f"Bleu en {AT10}"])]]
 # From the end of the games between computers (both boxes ticked, size 3, focus on the board).
 TO_REVIEW = [
     ("Tab", ["Nouvelle partie"]),
@@ -122,9 +172,11 @@ TO_REVIEW = [
 # rows held a crossing on every other column (Up to the top, then L and Down on each of the 21
 # rows).
 REVIEW_WORD_BUDGET = 427 // 4
-MOVE = re.compile(f"^(?:notification )?Joueur ([12]), (rouge|bleu), en {AT}\\.")
-# Marks that a reader pronounces at Orca's default punctuation level.
-SPOKEN_MARKS = ["parenthèse", "deux points", "point-virgule", "point virgule", "tiret"]
+MOVE = re.compile(f"^(Rouge|Bleu) en {AT}\\.")
+# Marks that a reader pronounces at Orca's default punctuation level, and the role that Orca
+# would name before each news.
+SPOKEN_MARKS = ["parenthèse", "deux points", "point-virgule", "point virgule", "tiret",
+                "notification"]
 
 
 def fail(what):
@@ -219,14 +271,24 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True, timeout=DEADLINE, stdout=subprocess.DEVNULL)
 
 
-def press(key, patterns, orca, app, only=False):
+def press(key, patterns, orca, app, only=False, within=None, probe=None):
     """Presses the keys, waits for the patterns and for Orca to fall quiet; returns what was said
     in full and the seconds from the first word begun to the last word said. With `only`, any
-    other text heard but the key's echo fails."""
+    other text heard but the key's echo fails; with `within`, the first pattern must have been
+    said in full that many seconds after the key at most; with `probe`, (PROBE, delay, other), the
+    other key is pressed that many seconds after the first. A win among the patterns must be said
+    just after the winning move, and the winner message must follow it within WIN_DELAY."""
     if app.poll() is not None:
         fail(f"the program ended before {key}")
     since = len(speech.entries)
+    pressed = time.time()
     xdotool("key", *key.split())
+    if probe:
+        _, delay, other = probe
+        time.sleep(max(0.0, pressed + delay - time.time()))
+        late = time.time() - pressed
+        xdotool("key", other)
+        key = f"{key}, {other} {late:.2f} s after"
     wait_for(f"{patterns} after {key}", lambda: heard_all(patterns, since), orca)
     wait_quiet(orca)
     texts = speech.heard(since)
@@ -240,7 +302,31 @@ def press(key, patterns, orca, app, only=False):
                 fail(f'"{mark}" heard after {key}: {text}')
         if only and not ECHO.match(text) and not any(re.search(p, text) for p in patterns):
             fail(f'"{text}" heard after {key}, besides {patterns}')
+    if within is not None:
+        said = min(end for _, end, text in spoken if end is not None and re.search(patterns[0], text))
+        print(f"orca: {key}: {patterns[0]} said in full {said - pressed:.2f} s after the key")
+        if said - pressed > within:
+            fail(f"{patterns[0]} was said in full {said - pressed:.2f} s after {key}, "
+                 f"more than {within} s")
+    if WIN in patterns:
+        won = next(i for i, (_, end, text) in enumerate(spoken) if end and re.search(WIN, text))
+        if won == 0 or not MOVE.search(spoken[won - 1][2].strip()):
+            fail(f"the win was not said just after the winning move: {texts}")
+        if won + 1 >= len(spoken):
+            fail(f"nothing was said after the win: {texts}")
+        delay = spoken[won + 1][0] - spoken[won][1]
+        print(f"orca: {key}: the winner message {delay:.2f} s after the win was said")
+        if delay > WIN_DELAY:
+            fail(f"the winner message came {delay:.2f} s after the win was said, "
+                 f"more than {WIN_DELAY} s")
     return texts, span
+
+
+def press_row(row, orca, app):
+    key, patterns, *marks = row
+    press(key, patterns, orca, app, ONLY in marks,
+          next((m for m in marks if isinstance(m, float)), None),
+          next((m for m in marks if isinstance(m, tuple)), None))
 
 
 def play_to_the_end(orca, app):
@@ -277,7 +363,7 @@ def computers_game(orca, app):
         press(key, patterns, orca, app, ONLY in marks)
     # The moves are paced by their news: the whole game takes longer than any one wait.
     DEADLINE = WHOLE_GAME
-    texts, span = press("space", ["Nouvelle partie, taille 3", "a gagné"], orca, app)
+    texts, span = press("space", ["Nouvelle partie, taille 3", WIN], orca, app)
     DEADLINE = ONE_WAIT
     # Orca hands sentences over one at a time: a move is a sentence of its own.
     movers = [m.group(1) for m in (MOVE.search(t.strip()) for t in texts) if m]
@@ -378,8 +464,8 @@ def main():
             review(orca, app, [("shift+Tab", ["Plateau"])], by_rows=True)
             print("orca: passed")
             return
-        for key, patterns, *marks in GAME:
-            press(key, patterns, orca, app, ONLY in marks)
+        for row in GAME:
+            press_row(row, orca, app)
         computers_game(orca, app)
         review(orca, app, TO_REVIEW)
         if whole_game:

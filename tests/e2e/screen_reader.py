@@ -181,23 +181,25 @@ def run(process, name):
     if cells_focused(last_key) != ["ligne 5, colonne 5, libre"]:
         fail(f"one key focused the cells {cells_focused(last_key)}")
 
-    # Space places player 1's link on (4, 4): the move and the computer's answer for player 2
-    # are told together.
+    # Space places player 1's link on (4, 4): the computer's answer for player 2 is told, and the
+    # move pressed on is not read back.
     since = len(heard)
     board.grab_focus()
     wait_for("the cursor's cell to take the focus again",
              lambda: cells_focused(since) == ["ligne 5, colonne 5, libre"])
-    answer = key_and_news("space", "the move and the computer's answer to be told",
-                          r"Joueur 1, rouge, en ligne 5, colonne 5\. "
-                          r"Joueur 2, bleu, en (ligne \d+, colonne \d+)\.")
+    answer = key_and_news("space", "the computer's answer to be told",
+                          r"Bleu en (ligne \d+, colonne \d+)\.")
     print(f'screen_reader: heard "{answer.group(0)}"')
     blue = answer.group(1)
-    # An arrow at the edge is told, and moves no focus.
+    # An arrow at the edge is told, and moves no focus. Keys this soon after the answer cut it
+    # short for a screen reader: the cells they come to, then the edge, say it first.
     since = len(heard)
     for _ in range(5):
         subprocess.run(["xdotool", "key", "Left"], check=True, timeout=DEADLINE)
-    wait_for('"Bord du plateau."', lambda: "Bord du plateau." in news(since))
-    if (cells_focused(since)[-1:] != ["ligne 5, colonne 1, bord bleu"]
+    cut = re.escape(answer.group(0))
+    wait_for('"Bord du plateau."',
+             lambda: any(re.fullmatch(f"({cut} )?Bord du plateau\\.", n) for n in news(since)))
+    if (not re.fullmatch(f"({cut} )?ligne 5, colonne 1, bord bleu", "".join(cells_focused(since)[-1:]))
             or len(cells_focused(since)) != 4):
         fail(f"five Left from (4, 4) focused the cells {cells_focused(since)}")
     if label1.get_description() != "à jouer":
@@ -212,7 +214,7 @@ def run(process, name):
                         r"Indice, (coup gagnant|aucun coup ne gagne)(, ligne \d+, colonne \d+)?\.")
     print(f'screen_reader: heard "{hint.group(0)}"')
     key_and_news("ctrl+shift+z", "both moves played again to be told",
-                 re.escape(f"Joueur 1, rouge, en ligne 5, colonne 5. Joueur 2, bleu, en {blue}."))
+                 re.escape(f"Rouge en ligne 5, colonne 5. Bleu en {blue}."))
     print("screen_reader: passed")
 
 

@@ -73,7 +73,8 @@ class TAccessibilityTest : public QObject {
         row("Player1Computer", QAccessible::CheckBox, "Joueur 1, ordinateur");
         row("Player2Computer", QAccessible::CheckBox, "Joueur 2, ordinateur");
         row("BoardView", QAccessible::Table, "Plateau");
-        row("Announcer", QAccessible::Notification, "");
+        row("Announcer", QAccessible::StatusBar, "");
+        row("AnnouncerNews", QAccessible::Notification, "");
     }
 
     void namesAndRoles() {
@@ -307,6 +308,22 @@ class TAccessibilityTest : public QObject {
         QCOMPARE(board->childAt(window.BoardView().mapToGlobal(pixel).x(),
                                 window.BoardView().mapToGlobal(pixel).y()),
                  board->focusChild());
+        // What a screen reader was cut short of, said first by the cursor's cell alone, until
+        // the cursor moves or the view takes the focus anew.
+        window.BoardView().Cells().SayFirst(QStringLiteral("Bleu en ligne 2, colonne 2."));
+        QCOMPARE(board->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("Bleu en ligne 2, colonne 2. ligne 3, colonne 5, libre"));
+        QCOMPARE(board->child(24)->text(QAccessible::Name),
+                 QStringLiteral("ligne 4, colonne 4, libre"));
+        window.NewGameButton().setFocus();
+        window.BoardView().setFocus();
+        QCOMPARE(board->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("ligne 3, colonne 5, libre"));
+        window.BoardView().Cells().SayFirst(QStringLiteral("Bleu en ligne 2, colonne 2."));
+        QTest::keyClick(&window.BoardView(), Qt::Key_Left);
+        QTest::keyClick(&window.BoardView(), Qt::Key_Right);
+        QCOMPARE(board->focusChild()->text(QAccessible::Name),
+                 QStringLiteral("ligne 3, colonne 5, libre"));
         QAccessibleInterface* cell42 = board->focusChild();
         window.NewGameButton().setFocus();
         QCOMPARE(board->focusChild(), nullptr);
@@ -336,7 +353,7 @@ class TAccessibilityTest : public QObject {
             for (int32_t x = 1; x < 6; ++x)
                 for (int32_t y = 1; y < 6; ++y)
                     if (Cell(window.Game().Board(), x, y) == 2) answer = {x, y};
-            return QStringLiteral("Joueur 2, bleu, en ligne %1, colonne %2.")
+            return QStringLiteral("Bleu en ligne %1, colonne %2.")
                 .arg(answer.y + 1)
                 .arg(answer.x + 1);
         };
@@ -349,7 +366,8 @@ class TAccessibilityTest : public QObject {
              }},
             {key(Qt::Key_Space),
              [&] {
-                 return QStringLiteral("Joueur 1, rouge, en ligne 4, colonne 4. ") + blueAnswer();
+                 // The person's own move is not read back.
+                 return blueAnswer();
              }},
             {key(Qt::Key_Return), [] { return QStringLiteral(u"D\u00e9j\u00e0 pris."); }},
             {key(Qt::Key_Right), [] { return QString(); }},
@@ -374,8 +392,8 @@ class TAccessibilityTest : public QObject {
                  click({1, 5});
              },
              [] {
-                 // The winner message says who won.
-                 return QStringLiteral("Joueur 1, rouge, en ligne 6, colonne 2.");
+                 return QStringLiteral(
+                     u"Rouge en ligne 6, colonne 2. Le joueur 1, rouge, a gagn\u00e9.");
              }},
         };
         for (const auto& [act, heard] : steps) {
@@ -421,8 +439,7 @@ class TAccessibilityTest : public QObject {
         game.Click({1, 3});
         QCOMPARE(
             announcer.accessibleName(),
-            QStringLiteral(
-                u"Joueur 1, rouge, en ligne 4, colonne 2. Rouge \u00e0 1 croisement de gagner."));
+            QStringLiteral(u"Rouge en ligne 4, colonne 2. Rouge \u00e0 1 croisement de gagner."));
         game.Click({5, 3});
         game.Hover({3, 1});
         const std::vector<std::pair<Qt::Key, QString>> keys{
@@ -498,7 +515,7 @@ class TAccessibilityTest : public QObject {
     }
 
     // Between two computers each move is told as it is played: at the end only the winning
-    // move is left, not the whole game; the winner message says who won.
+    // move and the win are left, not the whole game.
     void newsOfAGameBetweenComputers() {
         TMainWindow window;
         window.SetWinnerMessage([](const QString&) {});
@@ -506,14 +523,20 @@ class TAccessibilityTest : public QObject {
         window.StartNewGame();
         window.ComputerBox(1).setChecked(true);
         QVERIFY(!window.Game().InProgress());
-        const QRegularExpression lastMove(QRegularExpression::anchoredPattern(
-            QStringLiteral(u"Joueur (\\d), (rouge|bleu), en ligne \\d, colonne \\d\\.")));
+        const QRegularExpression lastMove(QRegularExpression::anchoredPattern(QStringLiteral(
+            u"(Rouge|Bleu) en ligne \\d, colonne \\d\\. Le joueur \\d, (rouge|bleu), "
+            u"a gagn\u00e9\\.")));
         QWidget& announcer = *window.findChild<QWidget*>(QStringLiteral("Announcer"));
         const QString told = announcer.accessibleName();
         QVERIFY2(lastMove.match(told).hasMatch(), qPrintable(told));
         // Assistive tools read the news from the notification's label, for speech and braille
-        // alike, and no name that a screen reader would say as well.
-        QAccessibleInterface* notification = Accessible(announcer);
+        // alike, and no name that a screen reader would say as well; the notification stands in
+        // a status bar, so that a screen reader does not name its role before each news.
+        QAccessibleInterface* statusBar = Accessible(announcer);
+        QCOMPARE(statusBar->text(QAccessible::Name), QString());
+        QCOMPARE(statusBar->childCount(), 1);
+        QAccessibleInterface* notification = statusBar->child(0);
+        QCOMPARE(notification->role(), QAccessible::Notification);
         QCOMPARE(notification->text(QAccessible::Name), QString());
         QCOMPARE(notification->childCount(), 1);
         QCOMPARE(notification->child(0)->role(), QAccessible::StaticText);

@@ -47,7 +47,7 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
     QAccessibleInterface* table() const override { return parent(); }
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? board_.Cells().Name(crossing_) : QString();
+        return kind == QAccessible::Name ? board_.Cells().SpokenName(crossing_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
 

@@ -21,13 +21,21 @@ void TBoardCells::ShowLink(TGridPoint crossing, int32_t player) {
     CrossingsChanged();
 }
 
+QString TBoardCells::SpokenName(TGridPoint crossing) const {
+    if (sayFirst_.isEmpty() || crossing != cursorAt_) return Name(crossing);
+    return sayFirst_ + u' ' + Name(crossing);
+}
+
 void TBoardCells::MoveCursor(TGridPoint crossing) {
     if (cursorAt_ == crossing) return;
     cursorAt_ = crossing;
+    sayFirst_.clear();
     if (owner_.hasFocus()) FocusCursorCell();
 }
 
 void TBoardCells::ViewFocused() {
+    // What the cursor's cell was to say first was for the move that brought it there.
+    sayFirst_.clear();
     if (!QAccessible::isActive()) return;
     QTimer::singleShot(0, &owner_, [this] {
         if (owner_.hasFocus()) FocusCursorCell();

@@ -34,6 +34,8 @@ class TBoardCells {
     QString Name(TGridPoint crossing) const {
         return crossingName_ && size_ > 0 ? crossingName_(board_, size_, crossing) : QString();
     }
+    // The name assistive tools read: the cursor's cell's begins with the words said first.
+    QString SpokenName(TGridPoint crossing) const;
     QString RowName(int32_t row) const { return rowName_ ? rowName_(row) : QString(); }
     QString ColumnName(int32_t column) const {
         return columnName_ ? columnName_(column) : QString();
@@ -45,6 +47,9 @@ class TBoardCells {
     // The cursor stands on the crossing; assistive tools hear the focus move to its cell when it
     // changes while the view has the focus.
     void MoveCursor(TGridPoint crossing);
+    // Words that the cursor's cell says before its name, until the cursor moves again or the view
+    // takes the focus anew: what a screen reader did not say before the focus came there.
+    void SayFirst(const QString& words) { sayFirst_ = words; }
     // The view took the focus: its cursor's cell is focused after the view's own focus event,
     // which would otherwise come last and hide it.
     void ViewFocused();
@@ -71,4 +76,5 @@ class TBoardCells {
     std::optional<TGridPoint> cursorAt_;
     // The cursor's cell's name as assistive tools were last told it.
     QString cursorNameTold_;
+    QString sayFirst_;
 };
