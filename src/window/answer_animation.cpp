@@ -20,6 +20,18 @@ TAnswerAnimation::TAnswerAnimation(TBoardView& view) : view_(view), clock_(Stead
     connect(&frames_, &QTimer::timeout, this, &TAnswerAnimation::ShowFrame);
 }
 
+void TAnswerAnimation::SetOn(bool on) {
+    on_ = on;
+    if (!on) Stop();
+}
+
+void TAnswerAnimation::LinkPlaced(TGridPoint crossing, bool answerToPerson) {
+    if (on_ && answerToPerson)
+        Start(crossing);
+    else
+        Stop();
+}
+
 void TAnswerAnimation::Start(TGridPoint crossing) {
     Stop();
     crossing_ = crossing;

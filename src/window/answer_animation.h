@@ -23,6 +23,12 @@ class TAnswerAnimation : public QObject {
 
     explicit TAnswerAnimation(TBoardView& view);
 
+    // Whether the computer's answers grow ("Animer la réponse de l'ordinateur"); off ends the
+    // growth under way.
+    void SetOn(bool on);
+    // A link just drawn on the crossing: grows, while on, if it is the computer's answer to a
+    // person; a person's own link, and every move between two computers, stand at once.
+    void LinkPlaced(TGridPoint crossing, bool answerToPerson);
     // Grows the link just drawn on the crossing, from nothing; one growing still ends first.
     void Start(TGridPoint crossing);
     // Ends the growth under way, if any: the view shows the picture.
@@ -40,6 +46,7 @@ class TAnswerAnimation : public QObject {
     TBoardView& view_;
     TClock clock_;
     QTimer frames_;
+    bool on_ = false;
     std::optional<TGridPoint> crossing_;
     std::chrono::milliseconds started_{};
 };

@@ -78,6 +78,8 @@ void TBoardInput::KeyPressed(TBoardKey key) {
         }
         if (Game().InProgress() && hovered_ != cursor_.at) HoverByKey(cursor_.at);
         emit PressKeyed(cursor_.at, hovered_.has_value());
+        // Space or Enter where no link can go.
+        if (!hovered_ || !Game().IsFree(cursor_.at)) emit KeyRefused();
         Pressed();
         return;
     }
@@ -89,6 +91,7 @@ void TBoardInput::KeyPressed(TBoardKey key) {
     }
     if (!Game().InProgress()) {
         emit NoGameKeyed();
+        emit KeyRefused();
         return;
     }
     const TCursorKey step = key == TBoardKey::Left    ? TCursorKey::Left
@@ -98,6 +101,7 @@ void TBoardInput::KeyPressed(TBoardKey key) {
     const TKeyboardCursor moved = MoveCursor(cursor_, step, Game().Size());
     if (moved == cursor_) {
         emit EdgeReached();
+        emit KeyRefused();
         return;
     }
     // Shown and described before the pointer's handler repaints the view.
@@ -117,6 +121,7 @@ bool TBoardInput::GoToKey(TBoardKey key) {
     if (key == TBoardKey::GoTo) {
         if (!Game().InProgress()) {
             emit NoGameKeyed();
+            emit KeyRefused();
             return true;
         }
         emit GoToStepped(entry_.Begin(Game().Size()));
@@ -140,6 +145,7 @@ bool TBoardInput::GoToKey(TBoardKey key) {
 void TBoardInput::ToLastLink() {
     if (Game().Status() == TGameStatus::NoGame) {
         emit NoGameKeyed();
+        emit KeyRefused();
         return;
     }
     const std::optional<TGridPoint> last = Game().LastMove();

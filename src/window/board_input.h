@@ -65,6 +65,9 @@ class TBoardInput : public QObject {
     void NoGameKeyed();
     void EdgeReached();
     void RetellAsked(TBoardKey key);
+    // A key that did nothing: Space or Enter where no link can go, an arrow with no game in
+    // progress or at the edge, a key that needs a game with none.
+    void KeyRefused();
     // A row and column being typed: each step, told before the cursor moves to the point
     // reached; and the typing given up.
     void GoToStepped(const TCoordinateEntry::TResult& step);

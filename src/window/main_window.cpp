@@ -9,50 +9,25 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
-#include <QToolTip>
-
-namespace {
-// How long the window shows that a choice could not be kept.
-constexpr int SettingNotKeptShownMs = 8000;
-} // namespace
 
 // Before any game the board holds the initial position of the largest size and the picture is
 // white; nothing is drawn until the first new game.
 TMainWindow::TMainWindow(QWidget* parent)
     : QWidget(parent), answerTip_(this, BoardViewPlace),
-      turns_(*this, [this] { pacing_.Pump([this] { return BetweenComputers(); }); }),
+      reports_(*this, [this] { commands_.Enable(turns_); }),
+      turns_(reports_, [this] { pacing_.Pump([this] { return BetweenComputers(); }); }),
       narrator_(turns_, announcer_,
                 {boardView_, strip_.PlayerLabel(RedPlayer), strip_.PlayerLabel(BluePlayer)}),
       showWinnerMessage_([this](const QString& text) { ShowWinnerMessage(this, text); }),
       sounds_(std::make_unique<TThemeSounds>()) {
-    BuildWindow();
+    StyleWindow(*this, boardView_);
+    // During a game the pointer resting on the board is a player choosing a crossing.
+    SetControlTip(boardView_, [this] { return Game().InProgress() ? QString() : BoardTip(); });
     announcer_.SetListening([this] { return pacing_.ScreenReaderListening(); });
     Connect();
     boardView_.CreatePicture();
     narrator_.Describe();
     CentreOnScreen(*this);
-}
-
-void TMainWindow::BuildWindow() {
-    setWindowTitle(WindowTitle());
-    // The game is French only and its controls are placed by hand: left to right whatever the
-    // application's direction (Qt's -reverse would mirror the drawing inside each control).
-    setLayoutDirection(Qt::LeftToRight);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(WindowSize);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/trivonnes-32.png")));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
-    setFont(VerdanaFont(WindowFontPixels));
-    boardView_.setObjectName(QStringLiteral("BoardView"));
-    boardView_.setGeometry(BoardViewPlace);
-    boardView_.setAccessibleName(BoardViewName());
-    // During a game the pointer resting on the board is a player choosing a crossing.
-    SetControlTip(boardView_, [this] { return Game().InProgress() ? QString() : BoardTip(); });
 }
 
 // Only the root connects the parts: what a person does goes to turn control, what the board
@@ -68,9 +43,7 @@ void TMainWindow::Connect() {
     for (const int32_t player : {RedPlayer, BluePlayer})
         turns_.SetComputer(player, strip_.ComputerBox(player).isChecked());
     turns_.SetStrength(strip_.StrengthSlider().value());
-    turns_.SetUnbeatable(commands_.Options().unbeatableComputer);
-    turns_.SetFlagLosingMoves(commands_.Options().flagLosingMoves);
-    pacing_.SetComputerPace(commands_.Options().computerPace);
+    FollowOptions(commands_.Options());
     connect(&strip_, &TSettingsStrip::NewGameClicked, this, &TMainWindow::StartNewGame);
     connect(&strip_, &TSettingsStrip::ComputerBoxChanged, this,
             [this](int32_t player, bool ticked) { turns_.ComputerBoxChanged(player, ticked); });
@@ -89,17 +62,10 @@ void TMainWindow::Connect() {
     connect(&commands_, &TCommands::RedoRefused, this, [this] { narrator_.RedoRefused(); });
     connect(&commands_, &TCommands::SaveFailed, this, [this] {
         narrator_.SettingNotKept();
-        QToolTip::showText(strip_.mapToGlobal(QPoint(0, strip_.height())), SettingNotKeptNews(),
-                           &strip_, {}, SettingNotKeptShownMs);
+        strip_.ShowSettingNotKept();
     });
     connect(&commands_, &TCommands::DisplayOptionsChanged, &input_, &TBoardInput::SetOptions);
-    connect(&commands_, &TCommands::DisplayOptionsChanged, this,
-            [this](const TDisplayOptions& options) {
-                turns_.SetUnbeatable(options.unbeatableComputer);
-                turns_.SetFlagLosingMoves(options.flagLosingMoves);
-                pacing_.SetComputerPace(options.computerPace);
-                if (!options.animateAnswer) answer_.Stop();
-            });
+    connect(&commands_, &TCommands::DisplayOptionsChanged, this, &TMainWindow::FollowOptions);
 
     connect(&input_, &TBoardInput::Press, this,
             [this](std::optional<TGridPoint> crossing) { turns_.Press(crossing); });
@@ -125,8 +91,7 @@ void TMainWindow::Connect() {
         answerTip_.Show(answer);
     });
     connect(&input_, &TBoardInput::CursorMoved, &answerTip_, &TAnswerTip::AvoidCursor);
-    connect(&boardView_, &TBoardView::PointerMoved, &answerTip_,
-            [this](QPoint pixel) { answerTip_.AvoidPointer(pixel); });
+    connect(&boardView_, &TBoardView::PointerMoved, &answerTip_, &TAnswerTip::AvoidPointer);
     connect(&boardView_, &TBoardView::ScaleChanged, &answerTip_, &TAnswerTip::FollowScale);
     connect(&boardView_, &TBoardView::PointerLeft, &answerTip_,
             [this] { answerTip_.AvoidPointer(std::nullopt); });
@@ -136,13 +101,15 @@ void TMainWindow::Connect() {
     connect(&screenReader_, &TScreenReaderStatus::Changed, &commands_,
             &TCommands::ScreenReaderListening);
     connect(&commands_, &TCommands::KeyRefused, this, [this] { sounds_.Refused(); });
-    // Space or Enter where no link can go.
-    connect(&input_, &TBoardInput::PressKeyed, this, [this](TGridPoint cursor, bool hovered) {
-        if (!hovered || !Game().IsFree(cursor)) sounds_.Refused();
-    });
-    connect(&input_, &TBoardInput::NoGameKeyed, this, [this] { sounds_.Refused(); });
-    connect(&input_, &TBoardInput::EdgeReached, this, [this] { sounds_.Refused(); });
+    connect(&input_, &TBoardInput::KeyRefused, this, [this] { sounds_.Refused(); });
     commands_.Enable(turns_);
+}
+
+void TMainWindow::FollowOptions(const TDisplayOptions& options) {
+    turns_.SetUnbeatable(options.unbeatableComputer);
+    turns_.SetFlagLosingMoves(options.flagLosingMoves);
+    pacing_.SetComputerPace(options.computerPace);
+    answer_.SetOn(options.animateAnswer);
 }
 
 void TMainWindow::SetSoundPlayer(std::unique_ptr<TSoundPlayer> player) {
@@ -157,7 +124,7 @@ void TMainWindow::StartNewGame() {
     turns_.NewGame(strip_.Size());
 }
 
-// Each report may change what the commands may do.
+// After each report the commands are greyed as turn control decides (TTurnReports).
 void TMainWindow::GameStarted() {
     answer_.Stop();
     strip_.ShowPlayerToMove(Game().PlayerToMove());
@@ -165,24 +132,13 @@ void TMainWindow::GameStarted() {
     input_.GameStarted();
     narrator_.GameStarted(input_.KeyCursor().at);
     sounds_.Forget();
-    commands_.Enable(turns_);
 }
 
 void TMainWindow::LinkPlaced(int32_t player, TGridPoint point) {
     narrator_.LinkPlaced(player, point);
     input_.LinkPlaced(player, point);
-    ShowAnswer(player, point);
+    answer_.LinkPlaced(point, turns_.IsComputer(player) && !turns_.ComputerPlaysBoth());
     sounds_.LinkPlaced(turns_.IsComputer(player));
-    commands_.Enable(turns_);
-}
-
-// A person's own link, and every move between two computers, stand at once.
-void TMainWindow::ShowAnswer(int32_t player, TGridPoint point) {
-    if (commands_.Options().animateAnswer && turns_.IsComputer(player) &&
-        !turns_.ComputerPlaysBoth())
-        answer_.Start(point);
-    else
-        answer_.Stop();
 }
 
 // The labels and the board view show the move before the computer evaluates the next one, or,
@@ -192,7 +148,6 @@ void TMainWindow::MoveShown() {
     const bool closeToWinning = narrator_.MoveShown();
     boardView_.RepaintChanged();
     sounds_.MoveShown(closeToWinning);
-    commands_.Enable(turns_);
 }
 
 // The winner message takes the focus, which cuts a screen reader short: it shows once the win
@@ -202,7 +157,6 @@ void TMainWindow::Won(int32_t winner) {
     narrator_.Won(winner);
     input_.ShowMarks();
     if (commands_.Options().showWinningChain) narrator_.WinningChain(Game().WinningChain());
-    commands_.Enable(turns_);
     pacing_.WaitForNews();
     narrator_.WinnerShown();
     showWinnerMessage_(WinnerMessage(winner));
@@ -215,14 +169,12 @@ void TMainWindow::TakenBack(const std::vector<TGridPoint>& moves) {
     narrator_.TakenBack(moves, input_.TakenBack());
     sounds_.Forget();
     input_.Rehover();
-    commands_.Enable(turns_);
 }
 
 void TMainWindow::Hinted(THint hint) {
     narrator_.Hinted(hint, input_.Hinted(hint));
     answerTip_.AvoidCursor(input_.KeyCursor().at);
     input_.HoverHint();
-    commands_.Enable(turns_);
 }
 
 // Said after the move's own news, and marked at the link until the next move.
@@ -234,21 +186,14 @@ void TMainWindow::LosingMove(int32_t /*player*/, TGridPoint point) {
 void TMainWindow::PressRefused() {
     narrator_.PressRefused();
     sounds_.Refused();
-    commands_.Enable(turns_);
 }
 
 void TMainWindow::CommandDone() {
     narrator_.CommandDone();
-    commands_.Enable(turns_);
 }
 
 void TMainWindow::Closed() {
     narrator_.Closed();
-    commands_.Enable(turns_);
-}
-
-void TMainWindow::CommandsChanged() {
-    commands_.Enable(turns_);
 }
 
 // Closing ends the game under way, so a chain of computer moves running inside the event pump

@@ -15,6 +15,7 @@
 #include "window/pacing.h"
 #include "window/settings_strip.h"
 #include "window/sounds.h"
+#include "window/turn_reports.h"
 
 #include <QImage>
 #include <QString>
@@ -91,10 +92,9 @@ class TMainWindow : public QWidget, private TTurnListener {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void BuildWindow();
     void Connect();
-    // Grows the computer's link just placed, in a game with a person, while the option is on.
-    void ShowAnswer(int32_t player, TGridPoint point);
+    // The options that turn control, the pacing and the answer's growth follow.
+    void FollowOptions(const TDisplayOptions& options);
     bool BetweenComputers() const { return turns_.ComputerPlaysBoth() && Game().InProgress(); }
 
     // What turn control reports, shown.
@@ -108,7 +108,6 @@ class TMainWindow : public QWidget, private TTurnListener {
     void PressRefused() override;
     void CommandDone() override;
     void Closed() override;
-    void CommandsChanged() override;
 
     // The parts, each widget's parent before it, their roles for assistive tools first.
     TAccessibleRoles roles_;
@@ -119,6 +118,8 @@ class TMainWindow : public QWidget, private TTurnListener {
     // The answers to keys for the eye, over the board view.
     TAnswerTip answerTip_;
     TPacing pacing_{announcer_};
+    // Turn control's reports, to this window and then to the commands.
+    TTurnReports reports_;
     TTurnControl turns_;
     TFramePace framePace_{*this, [this] { return BetweenComputers(); }};
     TNarrator narrator_;

@@ -4,7 +4,12 @@
 #include "window/control_tip.h"
 #include "window/wording.h"
 
+#include <QToolTip>
+
 namespace {
+
+// How long the strip shows that a choice could not be kept.
+constexpr int SettingNotKeptShownMs = 8000;
 
 void SetUnderline(QLabel& label, bool underline) {
     QFont font = label.font();
@@ -126,6 +131,11 @@ void TSettingsStrip::BuildTips() {
 void TSettingsStrip::ShowPlayerToMove(int32_t player) {
     SetUnderline(player1Label_, player == RedPlayer);
     SetUnderline(player2Label_, player == BluePlayer);
+}
+
+void TSettingsStrip::ShowSettingNotKept() {
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), SettingNotKeptNews(), this, {},
+                       SettingNotKeptShownMs);
 }
 
 int32_t TSettingsStrip::Size() {

@@ -25,6 +25,8 @@ class TSettingsStrip : public QGroupBox {
 
     // Underlines the name of the player to move; both names stay bold.
     void ShowPlayerToMove(int32_t player);
+    // Says for a while, under the strip, that a choice could not be kept for the next run.
+    void ShowSettingNotKept();
     // The size as the button reads it: a whole number out of range is first brought within it
     // and shown so, as leaving the control does.
     int32_t Size();

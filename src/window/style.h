@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 
 // How the window looks, written once: the players' colours (the board's own, written with it),
@@ -49,3 +50,7 @@ inline constexpr QRect Player2ComputerPlace(96, 56, 81, 17);
 // The strength slider's ticks, and the step of its page keys.
 inline constexpr int StrengthTickInterval = 100;
 inline constexpr int StrengthPageStep = 2;
+
+// The window's title, icon, frame, fixed size, colours and font, and the board view's place and
+// name.
+void StyleWindow(QWidget& window, QWidget& boardView);
