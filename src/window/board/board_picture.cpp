@@ -89,7 +89,7 @@ void DrawLinkPart(QPainter& painter, TGridPoint crossing, int32_t player, double
     const int32_t reach = scale.Reach(DotWidth);
     const bool across = from.y() == to.y();
     const int32_t length = across ? to.x() - from.x() : to.y() - from.y();
-    const int32_t grown = static_cast<int32_t>(std::lround(std::abs(length) * share / 2));
+    const auto grown = static_cast<int32_t>(std::lround(std::abs(length) * share / 2));
     const QPoint middle = (from + to) / 2;
     const QRect part = across ? QRect(QPoint(middle.x() - grown, middle.y() - reach),
                                       QPoint(middle.x() + grown, middle.y() + reach))
