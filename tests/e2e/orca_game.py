@@ -439,7 +439,9 @@ def review(orca, app, before, by_rows=False):
 AT6_SETUP = [("Tab", ["Taille"]), ("ctrl+a 6", ["6"]), ("Tab", ["Force de l'ordinateur"]),
              ("Tab", ["Joueur 1, ordinateur"]), ("Tab", ["Joueur 2, ordinateur"]),
              ("Tab", ["Plateau"])]
-# Seconds to wait for the win once the board says that no game is going on.
+# The keys' echo: Orca names Ctrl as it is pressed, and a letter that the board leaves unsaid.
+AT6_ECHO = re.compile(f"{ECHO.pattern}|^\\s*(contrôle gauche|h)\\s*$")
+# Seconds to wait for the win once H finds no game going on.
 AT6_WIN_WAIT = 180.0
 # The computer's answer as either build says it.
 BLUE_MOVE = re.compile(r"\bbleu,? en ligne \d+, colonne \d+", re.IGNORECASE)
@@ -466,25 +468,26 @@ def game_at_6(orca, app):
         texts, _ = press("h", [r"."], orca, app)
         if won():
             break
-        if not any("Aucune partie en cours" in t for t in texts):
-            texts, _ = press("space", [r"."], orca, app)
-            own += 1
-            answers += any(BLUE_MOVE.search(t) for t in texts)
-        if any("Aucune partie en cours" in t for t in texts):
-            # The game is over and its winner not yet told: no further key, only the wait.
+        if not any("Indice" in t for t in texts):
+            # No hint: the game is over and its winner not yet told. No further key, only the
+            # wait.
             late_keys += 1
             DEADLINE = AT6_WIN_WAIT
             wait_for("the win", won, orca)
             DEADLINE = ONE_WAIT
+            break
+        texts, _ = press("space", [r"."], orca, app)
+        own += 1
+        answers += any(BLUE_MOVE.search(t) for t in texts)
     told = next(i for i, (_, end, text) in enumerate(speech.entries[since:], since)
                 if end is not None and "a gagné" in text)
     seconds = speech.entries[told][1] - started
-    heard = [text for _, end, text in speech.entries[since:told + 1] if end is not None]
-    said = [text.strip() for text in heard if not ECHO.match(text)]
+    said = [text.strip() for _, end, text in speech.entries[since:told + 1]
+            if end is not None and not AT6_ECHO.match(text)]
     press("Return", [r"."], orca, app)
     print(f"orca: game at size 6: {seconds:.1f} s, {own + answers} moves ({own} by keys), "
-          f"{words(heard)} words, {sum(map(len, said))} characters, "
-          f"{late_keys} key(s) that heard no game going on before the win")
+          f"{words(said)} words, {sum(map(len, said))} characters, "
+          f"{late_keys} key(s) pressed after the winning move before the win was told")
     print("orca: game at size 6, the first utterances: " + " | ".join(said[:10]))
 
 
