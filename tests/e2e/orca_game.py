@@ -433,10 +433,69 @@ def review(orca, app, before, by_rows=False):
     print(f"orca: Down three times in column {cells[0][1]}, rows {rows}")
 
 
+# A whole game at size 6 by keys only, for the figures of any build: from the window as it opens
+# (the focus on "Nouvelle partie") to the size, then to the board and a new game, player 1 a
+# person and player 2 the computer.
+AT6_SETUP = [("Tab", ["Taille"]), ("ctrl+a 6", ["6"]), ("Tab", ["Force de l'ordinateur"]),
+             ("Tab", ["Joueur 1, ordinateur"]), ("Tab", ["Joueur 2, ordinateur"]),
+             ("Tab", ["Plateau"])]
+# The keys' echo: Orca names Ctrl as it is pressed, and a letter that the board leaves unsaid.
+AT6_ECHO = re.compile(f"{ECHO.pattern}|^\\s*(contrôle gauche|h)\\s*$")
+# Seconds to wait for the win once H finds no game going on.
+AT6_WIN_WAIT = 180.0
+# The computer's answer as either build says it.
+BLUE_MOVE = re.compile(r"\bbleu,? en ligne \d+, colonne \d+", re.IGNORECASE)
+
+
+def game_at_6(orca, app):
+    """H then Space until the win is heard, each key once Orca is done; then Return on the winner
+    message. Prints the game's length from Ctrl+N to the win heard, its moves and the words and
+    characters heard in that time, the keys' echo excluded."""
+    global DEADLINE, SPOKEN_MARKS
+    # Measured, not judged: a build of old says "notification" before each news.
+    SPOKEN_MARKS = []
+    for key, patterns in AT6_SETUP:
+        press(key, patterns, orca, app)
+    since = len(speech.entries)
+    started = time.time()
+    press("ctrl+n", ["Nouvelle partie, taille 6"], orca, app)
+    own = answers = late_keys = 0
+
+    def won():
+        return any("a gagné" in t for t in speech.heard(since))
+
+    while not won():
+        texts, _ = press("h", [r"."], orca, app)
+        if won():
+            break
+        if not any("Indice" in t for t in texts):
+            # No hint: the game is over and its winner not yet told. No further key, only the
+            # wait.
+            late_keys += 1
+            DEADLINE = AT6_WIN_WAIT
+            wait_for("the win", won, orca)
+            DEADLINE = ONE_WAIT
+            break
+        texts, _ = press("space", [r"."], orca, app)
+        own += 1
+        answers += any(BLUE_MOVE.search(t) for t in texts)
+    told = next(i for i, (_, end, text) in enumerate(speech.entries[since:], since)
+                if end is not None and "a gagné" in text)
+    seconds = speech.entries[told][1] - started
+    said = [text.strip() for _, end, text in speech.entries[since:told + 1]
+            if end is not None and not AT6_ECHO.match(text)]
+    press("Return", [r"."], orca, app)
+    print(f"orca: game at size 6: {seconds:.1f} s, {own + answers} moves ({own} by keys), "
+          f"{words(said)} words, {sum(map(len, said))} characters, "
+          f"{late_keys} key(s) pressed after the winning move before the win was told")
+    print("orca: game at size 6, the first utterances: " + " | ".join(said[:10]))
+
+
 def main():
     program = sys.argv[1]
     whole_game = len(sys.argv) > 2 and sys.argv[2] == "--whole-game"
     review_only = len(sys.argv) > 2 and sys.argv[2] == "--review-only"
+    at_6 = len(sys.argv) > 2 and sys.argv[2] == "--game-at-6"
     orca = subprocess.Popen(["/usr/bin/python3", "-B", ORCA, os.path.join(work, "orca"), DEBUG_LOG],
                             stdout=open(os.path.join(work, "orca.log"), "w"),
                             stderr=subprocess.STDOUT)
@@ -462,6 +521,10 @@ def main():
             fail("at start-up Orca said: " + " | ".join(speech.heard(since)))
         if review_only:
             review(orca, app, [("shift+Tab", ["Plateau"])], by_rows=True)
+            print("orca: passed")
+            return
+        if at_6:
+            game_at_6(orca, app)
             print("orca: passed")
             return
         for row in GAME:
