@@ -5,6 +5,10 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QtTest>
@@ -53,6 +57,23 @@ struct TWindowGame {
 
 // Ticks the player's box without its handler, which would hand the turn to the computer at once
 // for the player to move: turn control learns of it and acts on it at the next hand-off.
+// The board view as the screen holds it, after the events queued.
+inline QImage BoardOnScreen(TMainWindow& window) {
+    QCoreApplication::processEvents();
+    const QRect area(window.BoardView().mapTo(&window, QPoint()), window.BoardView().size());
+    return window.screen()
+        ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The options kept between runs forgotten: the tests' own settings folder removed.
+inline void ForgetKeptOptions() {
+    QDir(QFileInfo(QSettings(QStringLiteral("trivonnes"), QStringLiteral("trivonnes")).fileName())
+             .path())
+        .removeRecursively();
+}
+
 inline void TickQuietly(TMainWindow& window, int32_t player) {
     const QSignalBlocker quiet(window.ComputerBox(player));
     window.ComputerBox(player).setChecked(true);

@@ -34,15 +34,7 @@ bool Underlined(const QLabel& label) {
     return label.font().underline();
 }
 
-// The board view as the screen holds it, and as a whole paint of it shows it.
-QImage BoardOnScreen(TMainWindow& window) {
-    const QRect area(window.BoardView().mapTo(&window, QPoint()), window.BoardView().size());
-    return window.screen()
-        ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
+// The board view as a whole paint of it shows it.
 QImage WholeBoardPaint(TMainWindow& window) {
     return window.BoardView().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -577,15 +569,7 @@ class TMainWindowTest : public QObject {
         TMainWindow& window = game.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        const auto onScreen = [&] {
-            QCoreApplication::processEvents();
-            const QRect area(window.BoardView().mapTo(&window, QPoint()),
-                             window.BoardView().size());
-            return window.screen()
-                ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
+        const auto onScreen = [&] { return BoardOnScreen(window); };
         const auto wholePaint = [&] {
             return window.BoardView().grab().toImage().convertToFormat(QImage::Format_RGB32);
         };

@@ -63,12 +63,7 @@ class TSoundsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() {
-        QDir(QFileInfo(
-                 QSettings(QStringLiteral("trivonnes"), QStringLiteral("trivonnes")).fileName())
-                 .path())
-            .removeRecursively();
-    }
+    void init() { ForgetKeptOptions(); }
 
     void asked_data() {
         QTest::addColumn<TPlay>("play");
@@ -160,10 +155,7 @@ class TSoundsTest : public QObject {
             TSoundGame game(false);
             game.window.SoundsEntry().setChecked(false);
         }
-        QDir(QFileInfo(
-                 QSettings(QStringLiteral("trivonnes"), QStringLiteral("trivonnes")).fileName())
-                 .path())
-            .removeRecursively();
+        ForgetKeptOptions();
         TWindowGame first;
         QCOMPARE(first.window.SoundsEntry().text(), SoundsEntry());
         QVERIFY(first.window.SoundsEntry().isCheckable());

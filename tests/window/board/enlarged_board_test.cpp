@@ -54,10 +54,7 @@ class TEnlargedBoardTest : public QObject {
 
   private slots:
     void init() {
-        QDir(QFileInfo(
-                 QSettings(QStringLiteral("trivonnes"), QStringLiteral("trivonnes")).fileName())
-                 .path())
-            .removeRecursively();
+        ForgetKeptOptions();
         TDisplayOptions{}.Save();
     }
 
@@ -163,15 +160,7 @@ class TEnlargedBoardTest : public QObject {
         window.WinningChainEntry().setChecked(true);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        const auto onScreen = [&] {
-            QCoreApplication::processEvents();
-            const QRect area(window.BoardView().mapTo(&window, QPoint()),
-                             window.BoardView().size());
-            return window.screen()
-                ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
+        const auto onScreen = [&] { return BoardOnScreen(window); };
         const auto hover = [&](TGridPoint crossing) { game.MovePointer(Middle(window, crossing)); };
         const auto click = [&](TGridPoint crossing) {
             hover(crossing);
